@@ -1,0 +1,21 @@
+#pragma once
+
+#include "randomsource.h"
+
+#include <cstdint>
+
+// Seeded once from the OS entropy source. A reseed mixes the clock into the
+// running state instead of replacing it, so two reseeds inside one clock tick
+// still lead to different draws, and a player pressing faster than the clock
+// ticks never sees the same sequence twice.
+class ClockSeededRandom final : public RandomSource
+{
+public:
+    ClockSeededRandom();
+
+    void reseedFromClock() override;
+    float next() override;
+
+private:
+    std::uint64_t m_state;
+};

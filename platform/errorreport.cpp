@@ -1,0 +1,23 @@
+#include "errorreport.h"
+
+#include "runtimeerror.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+QString errorReportText(const RuntimeError &error)
+{
+    return QStringLiteral("Error en tiempo de ejecución '%1':\n\n%2")
+        .arg(error.number())
+        .arg(QString::fromStdString(error.what()));
+}
+
+void reportAndEnd(const RuntimeError &error)
+{
+    const QString text = errorReportText(error);
+    std::fprintf(stderr, "orbelo: %s\n", qPrintable(QString(text).replace(QLatin1String("\n\n"), QLatin1String(" "))));
+    QMessageBox::critical(nullptr, QStringLiteral("Orbelo"), text);
+    QApplication::exit(1);
+}

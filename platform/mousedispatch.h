@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class MouseTarget;
+class QWidget;
+class RuntimeError;
+
+// Delivers a window's mouse presses and releases to its controls.
+//
+// Qt's own per-widget delivery does not fit a skinned window: it passes an
+// unhandled press on to the parent, and it drops the release when the pressed
+// widget hid itself during the press (seen with Qt 6.4 on X11). So every
+// control is made transparent to the mouse, the window alone receives the
+// events, and this class picks the front-most shown control under the pointer
+// and keeps sending the press's events to it until every button is up.
+class MouseDispatch : public QObject
+{
+public:
+    using ErrorReport = std::function<void(const RuntimeError &)>;
+
+    // Takes over the mouse of window and of all the controls on it.
+    explicit MouseDispatch(QWidget *window);
+
+    void setTarget(QWidget *control, MouseTarget *target);
+
+    // The front-most shown control at a point of the window, or nullptr on
+    // the bare window. Labels count over their whole area.
+    QWidget *controlAt(QPoint windowPoint) const;
+
+    // An error raised by a target ends in this report; the default one shows
+    // the message and ends the program.
+    void setErrorReport(ErrorReport report);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void press(QPoint windowPoint);
+    void release(bool lastButtonUp);
+    void cancel();
+    void deliver(MouseTarget *target, void (MouseTarget::*step)());
+
+    QWidget *m_window;
+    QHash<const QWidget *, MouseTarget *> m_targets;
+    bool m_held = false;
+    MouseTarget *m_pressed = nullptr;
+    ErrorReport m_report;
+};

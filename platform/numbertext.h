@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Plain decimal, no leading zeros, no sign for positive values.
+inline QString numberText(std::int16_t value)
+{
+    return QString::number(value);
+}

@@ -1,0 +1,31 @@
+#include "captionlabel.h"
+
+#include <cmath>
+
+void CaptionLabel::setCaption(const QString &text)
+{
+    setText(text);
+    fitToText();
+}
+
+void CaptionLabel::setTextColor(QColor color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+QColor CaptionLabel::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void CaptionLabel::fitToText()
+{
+    if (!m_centre)
+        m_centre = QRectF(geometry()).center();
+    const QSize size = sizeHint();
+    const QPoint topLeft(static_cast<int>(std::floor(m_centre->x() - size.width() / 2.0)),
+                         static_cast<int>(std::floor(m_centre->y() - size.height() / 2.0)));
+    setGeometry(QRect(topLeft, size));
+}

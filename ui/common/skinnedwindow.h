@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// The style shared by Orbelo's windows: no frame, a fixed client area filled
+// by one unscaled picture, centred when first shown, the bronze pointer over
+// the whole surface, no keyboard.
+class SkinnedWindow : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap background READ background WRITE setBackground)
+
+public:
+    static constexpr QSize ClientSize{300, 200};
+
+    explicit SkinnedWindow(QWidget *parent = nullptr);
+
+    QPixmap background() const { return m_background; }
+    void setBackground(const QPixmap &background);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPixmap m_background;
+    bool m_placed = false;
+};

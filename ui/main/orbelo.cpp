@@ -1,0 +1,26 @@
+#include "orbelo.h"
+
+#include "mousedispatch.h"
+#include "runtime.h"
+
+#include <QCloseEvent>
+
+Orbelo::Orbelo(RollRules &rules, QWidget *parent)
+    : SkinnedWindow(parent)
+    , m_ball(m_controls, rules)
+{
+    m_controls.setupUi(this);
+    for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss})
+        label->fitToText();
+    m_dispatch = new MouseDispatch(this);
+    m_dispatch->setTarget(m_controls.Bola, &m_ball);
+    m_dispatch->setTarget(m_controls.Orbelus, &m_ball);
+}
+
+// A close from the desktop (Alt+F4, the taskbar's close) ends the program,
+// as the exit coin does, rather than leave it running with no window.
+void Orbelo::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Runtime::end();
+}

@@ -1,0 +1,6 @@
+#include "program.h"
+
+Program::Program()
+{
+    m_main.show();
+}
