@@ -1,0 +1,37 @@
+#pragma once
+
+#include "orbelo.h"
+#include "rollrules.h"
+#include "scriptedrandom.h"
+
+#include <QTest>
+
+// A shown main window over a die that plays back the faces a test chooses.
+struct OrbeloFixture
+{
+    ScriptedRandom random;
+    RollRules rules{random};
+    Orbelo window{rules};
+
+    OrbeloFixture()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the main window was not exposed");
+    }
+
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(&window, button, modifiers, at);
+        QTest::mouseRelease(&window, button, modifiers, at);
+    }
+
+    void roll(std::int16_t face)
+    {
+        random.queueFace(face);
+        click(BallPoint);
+    }
+
+    // On the ball's metal, clear of the numbers.
+    static constexpr QPoint BallPoint{110, 150};
+};
