@@ -49,20 +49,32 @@ start_session() {
 
     openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
     SESSION_PIDS+=($!)
-    # openbox ignores windows mapped while it is still starting: wait until it
-    # has framed a probe window.
-    xmessage -name probe probe &
-    local probe=$!
-    wait_until "the window manager" probe_is_framed
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
+    wait_until "the window manager to claim the screen" \
+        sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    # openbox still ignores windows mapped while it finishes starting: wait
+    # until it has framed a probe window, mapping a new probe now and then in
+    # case one went unseen.
+    wait_until "the window manager to frame a window" probe_is_framed
 }
 
 probe_is_framed() {
-    local id
-    id=$(xdotool search --classname '^probe$' | head -n 1) || return 1
-    [[ -n $id ]] && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '='
+    local probe id framed=1
+    xmessage -name probe probe &
+    probe=$!
+    local deadline=$((SECONDS + 2))
+    while ((SECONDS < deadline)); do
+        id=$(xdotool search --classname '^probe$' 2>/dev/null | head -n 1)
+        if [[ -n $id ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+            framed=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    return $framed
 }
+
 
 # start_orbelo BINARY: starts it and sets ORBELO_PID and ORBELO_WINDOW.
 start_orbelo() {
@@ -72,6 +84,13 @@ start_orbelo() {
     wait_until "the Orbelo window" find_window Orbelo
     ORBELO_WINDOW=$(find_window Orbelo)
     wait_until "the Orbelo window to be viewable" is_viewable "$ORBELO_WINDOW"
+    read -r ORBELO_X ORBELO_Y _ _ < <(window_geometry "$ORBELO_WINDOW")
+    wait_for_screen "the first paint" "$SESSION_DIR/start.png" is_painted
+}
+
+# The skin is on the screen: the window is not the black of the root window.
+is_painted() {
+    (($(mean_brightness "$1" 0 0 300 200) > 60))
 }
 
 find_window() {
@@ -96,7 +115,27 @@ screenshot() {
     import -window root "$1"
 }
 
-# mean_brightness PNG X Y W H: mean grey level 0..255 of a region.
+# Regions are given in window coordinates; ORBELO_X and ORBELO_Y place the
+# window on the screen.
+region() {
+    echo "$3x$4+$((ORBELO_X + $1))+$((ORBELO_Y + $2))"
+}
+
+# mean_brightness PNG X Y W H: mean grey level 0..255 of a window region.
 mean_brightness() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format '%[fx:int(255*mean)]' info:
+    convert "$1" -crop "$(region "$2" "$3" "$4" "$5")" +repage -colorspace Gray -format '%[fx:int(255*mean)]' info:
+}
+
+# pixels_hash PNG X Y W H: a signature of a window region's pixels.
+pixels_hash() {
+    convert "$1" -crop "$(region "$2" "$3" "$4" "$5")" +repage -format '%#' info:
+}
+
+# wait_for_screen DESCRIPTION PNG PREDICATE...: takes screenshots into PNG
+# until PREDICATE PNG succeeds.
+wait_for_screen() {
+    local what=$1 png=$2
+    shift 2
+    shot_and_check() { screenshot "$png" && "$@" "$png"; }
+    wait_until "$what" shot_and_check "$@"
 }
