@@ -1,3 +1,4 @@
+#include "clockseededrandom.h"
 #include "program.h"
 #include "runtime.h"
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Runtime::installFontFallbacks();
-    Program program;
+    ClockSeededRandom random;
+    Program program(random);
+    program.mainWindow().show();
     return app.exec();
 }

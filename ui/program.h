@@ -1,20 +1,31 @@
 #pragma once
 
+#include "ayuda.h"
 #include "clockseededrandom.h"
 #include "orbelo.h"
 #include "rollrules.h"
 
-// Everything that lives for the whole run: the die, the roll state and the
-// one main window.
+#include <memory>
+
+// Everything that lives for the whole run: the die, the roll state, the one
+// main window and, from its first use, the one help window. The windows'
+// commands live here because they move between the two.
 class Program
 {
 public:
-    Program();
+    explicit Program(RandomSource &random);
 
     Orbelo &mainWindow() { return m_main; }
+    // Null until the help command first runs.
+    Ayuda *helpWindow() { return m_help.get(); }
+
+    // Each shows the window being opened before it hides the other, so the
+    // program is never left with both hidden.
+    void showHelp();
+    void showMain();
 
 private:
-    ClockSeededRandom m_random;
-    RollRules m_rules{m_random};
-    Orbelo m_main{m_rules};
+    RollRules m_rules;
+    Orbelo m_main;
+    std::unique_ptr<Ayuda> m_help;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts Orbelo on a private X server and writes a screenshot of the screen:
+# Starts Orbelo on a private X server and writes a picture of its window:
 #   look.sh BINARY OUTPUT.png
 source "$(dirname "$0")/session.sh"
 start_session 640 400
 start_orbelo "$1"
-screenshot "$2"
+convert "$SESSION_DIR/start.png" -crop "$(region 0 0 300 200)" +repage "$2"

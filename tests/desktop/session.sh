@@ -50,7 +50,7 @@ start_session() {
     openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
     SESSION_PIDS+=($!)
     wait_until "the window manager to claim the screen" \
-        sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+        has_property 'window id' -root _NET_SUPPORTING_WM_CHECK
     # openbox still ignores windows mapped while it finishes starting: wait
     # until it has framed a probe window, mapping a new probe now and then in
     # case one went unseen.
@@ -64,7 +64,7 @@ probe_is_framed() {
     local deadline=$((SECONDS + 2))
     while ((SECONDS < deadline)); do
         id=$(xdotool search --classname '^probe$' 2>/dev/null | head -n 1)
-        if [[ -n $id ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+        if [[ -n $id ]] && has_property '=' -id "$id" _NET_FRAME_EXTENTS; then
             framed=0
             break
         fi
@@ -99,9 +99,47 @@ find_window() {
     [[ -n $id ]] && echo "$id"
 }
 
-is_viewable() {
-    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+# has_property TEXT XPROP_ARGUMENTS...: what xprop prints holds TEXT.
+# (No "| grep -q" here: under pipefail its early exit fails the pipeline.)
+has_property() {
+    local text=$1
+    shift
+    [[ $(xprop "$@" 2>/dev/null) == *"$text"* ]]
 }
+
+is_viewable() {
+    [[ $(xwininfo -id "$1") == *'Map State: IsViewable'* ]]
+}
+
+is_unmapped() {
+    [[ $(xwininfo -id "$1") == *'Map State: IsUnMapped'* ]]
+}
+
+is_iconic() {
+    has_property 'window state: Iconic' -id "$1" WM_STATE
+}
+
+# window_point X Y: moves the pointer to a point of the main window.
+pointer_to() {
+    xdotool mousemove $((ORBELO_X + $1)) $((ORBELO_Y + $2))
+}
+
+# press_and_drag_off X Y [BUTTON]: presses a point of the window, drags the
+# pointer off the window and lets go there.
+press_and_drag_off() {
+    local button=${3:-1}
+    pointer_to "$1" "$2"
+    xdotool mousedown "$button"
+    pointer_to -40 250
+    xdotool mouseup "$button"
+}
+
+# Coin places in window coordinates.
+COIN_M=(236 0 64 60)
+COIN_F=(0 136 60 64)
+COIN_S=(235 140 65 60)
+MARKER=(0 0 60 60)
+BALL=(60 10 180 180)
 
 # window_geometry ID: prints "X Y WIDTH HEIGHT" of the client area on screen.
 window_geometry() {

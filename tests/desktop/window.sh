@@ -10,7 +10,7 @@ read -r x y width height < <(window_geometry "$ORBELO_WINDOW")
 [[ "$x,$y" == "362,284" ]] || fail "window is at $x,$y, not centred"
 
 wait_until "the window manager to manage the window" \
-    sh -c "xprop -id $ORBELO_WINDOW _NET_FRAME_EXTENTS | grep -q '='"
+    has_property '=' -id "$ORBELO_WINDOW" _NET_FRAME_EXTENTS
 extents=$(xprop -id "$ORBELO_WINDOW" _NET_FRAME_EXTENTS)
 [[ $extents == *"= 0, 0, 0, 0" ]] || fail "the window has a frame: $extents"
 

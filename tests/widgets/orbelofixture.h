@@ -11,7 +11,7 @@ struct OrbeloFixture
 {
     ScriptedRandom random;
     RollRules rules{random};
-    Orbelo window{rules};
+    Orbelo window{rules, MainCommands{[] {}, [] {}, [] {}}};
 
     OrbeloFixture()
     {

@@ -1,6 +1,7 @@
 #include "skinnedwindow.h"
 
 #include "runtime.h"
+#include "taskbar.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,5 +37,9 @@ void SkinnedWindow::showEvent(QShowEvent *event)
         Runtime::placeCentred(this);
         m_placed = true;
     }
+    // The desktop drops a window's states when it is hidden, so the hint goes
+    // on again before every showing.
+    if (!m_taskbarEntry)
+        keepOffTaskbar(this);
     QWidget::showEvent(event);
 }

@@ -10,6 +10,7 @@ class SkinnedWindow : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QPixmap background READ background WRITE setBackground)
+    Q_PROPERTY(bool taskbarEntry READ hasTaskbarEntry WRITE setTaskbarEntry)
 
 public:
     static constexpr QSize ClientSize{300, 200};
@@ -19,6 +20,9 @@ public:
     QPixmap background() const { return m_background; }
     void setBackground(const QPixmap &background);
 
+    bool hasTaskbarEntry() const { return m_taskbarEntry; }
+    void setTaskbarEntry(bool entry) { m_taskbarEntry = entry; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -26,4 +30,5 @@ protected:
 private:
     QPixmap m_background;
     bool m_placed = false;
+    bool m_taskbarEntry = true;
 };

@@ -6,6 +6,8 @@
 // owned by the program; this window only shows it.
 
 #include "ball.h"
+#include "imagebutton.h"
+#include "maincommands.h"
 #include "skinnedwindow.h"
 #include "ui_orbelo.h"
 
@@ -17,7 +19,7 @@ class Orbelo : public SkinnedWindow
     Q_OBJECT
 
 public:
-    explicit Orbelo(RollRules &rules, QWidget *parent = nullptr);
+    Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent = nullptr);
 
     Ui::Orbelo &controls() { return m_controls; }
     MouseDispatch &dispatch() { return *m_dispatch; }
@@ -26,7 +28,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Ui::Orbelo m_controls;
+    // Built from the form before any member that works on the controls.
+    struct Controls : Ui::Orbelo
+    {
+        explicit Controls(SkinnedWindow *window) { setupUi(window); }
+    };
+
+    Controls m_controls;
     MouseDispatch *m_dispatch;
     Ball m_ball;
+    ImageButton m_exit;
+    ImageButton m_minimise;
+    ImageButton m_help;
 };

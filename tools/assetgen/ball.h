@@ -1,0 +1,12 @@
+#pragma once
+
+#include "canvas.h"
+
+enum class BallLight {
+    Resting,
+    Flashing,
+};
+
+// The metal ball in its recess, ringed by a raised band of runes, centred on
+// the ball picture. Flashing only changes what lies inside the band.
+void paintBall(Canvas& canvas, BallLight light);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+#include <cstddef>
+#include <vector>
+
+// A window-sized picture drawn at 1x or 2x. Everything is designed in logical
+// pixels; pixel (px, py) covers the logical square starting at (px, py) / scale.
+class Canvas {
+public:
+    Canvas(int logicalWidth, int logicalHeight, int scale);
+
+    int scale() const { return scale_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    Rgb& at(int x, int y) { return pixels_[index(x, y)]; }
+    Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
+
+    // Logical position of a pixel's centre.
+    QPointF logicalPoint(int x, int y) const;
+
+    // The pixels that touch a logical rectangle, clipped to the canvas.
+    QRect pixelArea(const QRectF& logical) const;
+
+    // A logical rectangle of the canvas as a 24-bit image.
+    QImage toImage(const QRect& logicalCrop) const;
+
+private:
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
+    int scale_;
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "assetwriter.h"
+
+// The help window: the parchment with the controls explained, and the back
+// plate at rest and pushed.
+void writeHelpWindow(const AssetWriter& writer, int scale);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "canvas.h"
+#include "colour.h"
+
+// The ground shared by the main and help windows: warm, grainy, darker towards
+// the window's edges. Sampled in logical coordinates so 1x and 2x agree.
+Rgb parchmentAt(float x, float y);
+
+Canvas paintParchment(int scale);

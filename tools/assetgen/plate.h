@@ -1,0 +1,10 @@
+#pragma once
+
+#include "canvas.h"
+#include "stone.h"
+
+#include <QRectF>
+#include <QString>
+
+// A flat stone tablet with rounded corners and a word cut into it.
+void paintPlate(Canvas& canvas, const QRectF& plate, const QString& word, Press press);

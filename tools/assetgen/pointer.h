@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// The mouse pointer: a bronze arrow whose tip is the top-left pixel, and a
+// small bronze square centred on (16, 16) at 1x. Every pixel is either fully
+// opaque or fully clear.
+QImage pointerImage(int scale);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// The generator's own randomness: the standard distributions are allowed to
+// differ between library versions, and the pictures must not.
+
+// SplitMix64, for the few things scattered in sequence.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    // Uniform in [lo, hi).
+    float range(float lo, float hi)
+    {
+        const float unit = static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
+        return lo + (hi - lo) * unit;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// Stateless hash of a lattice point, so noise can be sampled at any point in
+// any order and still agree between the 1x and 2x pictures.
+inline std::uint32_t hashLattice(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    std::uint32_t h = seed * 0x9E3779B1u;
+    h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
+    h = (h << 13) | (h >> 19);
+    h ^= static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}

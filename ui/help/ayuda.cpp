@@ -1,0 +1,23 @@
+#include "ayuda.h"
+
+#include "mousedispatch.h"
+
+#include <QCloseEvent>
+
+Ayuda::Ayuda(std::function<void()> returnCommand, QWidget *parent)
+    : SkinnedWindow(parent)
+    , m_controls(this)
+    , m_return(std::move(returnCommand))
+    , m_back(m_controls.V, m_controls.VH, m_return)
+    , m_dispatch(new MouseDispatch(this))
+{
+    m_dispatch->setTarget(m_controls.V, &m_back);
+}
+
+// A close from the desktop leads back as "volver" does; closing the only
+// shown window would leave the program running with nothing on the screen.
+void Ayuda::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    m_return();
+}

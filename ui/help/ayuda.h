@@ -1,0 +1,36 @@
+#pragma once
+
+#include "imagebutton.h"
+#include "skinnedwindow.h"
+#include "ui_ayuda.h"
+
+#include <functional>
+
+class MouseDispatch;
+
+// The help window: a picture legend of the main window's coins and the
+// stone plate "volver" that leads back. It has no taskbar entry of its own.
+class Ayuda : public SkinnedWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Ayuda(std::function<void()> returnCommand, QWidget *parent = nullptr);
+
+    Ui::Ayuda &controls() { return m_controls; }
+    MouseDispatch &dispatch() { return *m_dispatch; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Controls : Ui::Ayuda
+    {
+        explicit Controls(SkinnedWindow *window) { setupUi(window); }
+    };
+
+    Controls m_controls;
+    std::function<void()> m_return;
+    ImageButton m_back;
+    MouseDispatch *m_dispatch;
+};
