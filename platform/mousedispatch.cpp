@@ -27,8 +27,7 @@ QWidget *frontmostAt(const QWidget *parent, QPoint point)
 } // namespace
 
 MouseDispatch::MouseDispatch(QWidget *window)
-    : QObject(window)
-    , m_window(window)
+    : m_window(window)
     , m_report(reportAndEnd)
 {
     const auto controls = window->findChildren<QWidget *>();

@@ -11,7 +11,13 @@ struct OrbeloFixture
 {
     ScriptedRandom random;
     RollRules rules{random};
-    Orbelo window{rules, MainCommands{[] {}, [] {}, [] {}}};
+    // The coins' commands, in the order they ran.
+    QStringList commandsRun;
+    Orbelo window{rules, MainCommands{
+                             .exit = [this] { commandsRun << "exit"; },
+                             .minimise = [this] { commandsRun << "minimise"; },
+                             .help = [this] { commandsRun << "help"; },
+                         }};
 
     OrbeloFixture()
     {

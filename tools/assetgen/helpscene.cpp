@@ -82,8 +82,10 @@ void writeHelpWindow(const AssetWriter& writer, int scale)
     Canvas sheet = paintParchment(scale);
     for (const Caption& caption : captions())
         paintCaption(sheet, caption, letterScale);
-    paintCoin(sheet, {{231.0, 108.5}, 11.5, QStringLiteral("?")}, Press::Resting);
+    const Coin helpCoin{{231.0, 108.5}, 11.5, QStringLiteral("?")};
+    paintCoin(sheet, helpCoin, Press::Resting);
 
+    // Inset so the plate's shadow stays inside its own picture.
     const QRectF plate = QRectF(layout::kBackPlate).adjusted(5.0, 4.0, -7.0, -7.0);
     Canvas pushed = sheet;
     paintPlate(sheet, plate, QStringLiteral("volver"), Press::Resting);

@@ -74,7 +74,7 @@ Rgb parchmentAt(float x, float y)
     const float mottle = fbm(x / 13.0f, y / 13.0f, 3, 23u);
     const float grain = fbm(x * 0.7f, y * 0.7f, 2, 37u);
     const float light = 1.0f + 0.16f * (broad - 0.5f) + 0.12f * (mottle - 0.5f) + 0.13f * (grain - 0.5f)
-        - 0.09f * fibresAt(x, y);
+        - 0.07f * fibresAt(x, y);
     Rgb colour = kBeige * light;
     colour = mix(colour, colour * kStainTint, 0.5f * stainAt(x, y));
 

@@ -66,14 +66,14 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
         }
     }
 
-    const int one = scale;
-    const int step = 2 * one;
+    const int logicalPixel = scale;
+    const int step = 2 * logicalPixel;
     const Plane dropShadow = gaussianBlur(shifted(coverage, step, step), 1.4f * fscale);
     // Pushed in, the stone sits in a hole: its upper-left rim hides the lamp
     // from that side of the face, the wall beyond the lower-right edge catches it.
     const Plane rimShadow = gaussianBlur(excess(coverage, shifted(coverage, 2 * step, 2 * step)), 1.2f * fscale);
-    const Plane shadedWall = excess(shifted(coverage, -one, -one), coverage);
-    const Plane litWall = excess(shifted(coverage, one, one), coverage);
+    const Plane shadedWall = excess(shifted(coverage, -logicalPixel, -logicalPixel), coverage);
+    const Plane litWall = excess(shifted(coverage, logicalPixel, logicalPixel), coverage);
 
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {

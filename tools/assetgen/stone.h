@@ -12,7 +12,7 @@ enum class Press {
 };
 
 // A raised piece of grey stone lying on the parchment, with a sign cut into
-// its face. The shape-specific parts (outline and swell) come from the caller;
+// its face. The caller gives the outline and the swell of the face;
 // grain, lighting, shadow and the pushed-in look are shared, so the coins and
 // the plate read as one family.
 struct StoneRelief {

@@ -1,6 +1,5 @@
 #include "ayuda.h"
 
-#include "mousedispatch.h"
 
 #include <QCloseEvent>
 
@@ -9,9 +8,9 @@ Ayuda::Ayuda(std::function<void()> returnCommand, QWidget *parent)
     , m_controls(this)
     , m_return(std::move(returnCommand))
     , m_back(m_controls.V, m_controls.VH, m_return)
-    , m_dispatch(new MouseDispatch(this))
+    , m_dispatch(this)
 {
-    m_dispatch->setTarget(m_controls.V, &m_back);
+    m_dispatch.setTarget(m_controls.V, &m_back);
 }
 
 // A close from the desktop leads back as "volver" does; closing the only

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "imagebutton.h"
+#include "mousedispatch.h"
 #include "skinnedwindow.h"
 #include "ui_ayuda.h"
 
 #include <functional>
-
-class MouseDispatch;
 
 // The help window: a picture legend of the main window's coins and the
 // stone plate "volver" that leads back. It has no taskbar entry of its own.
@@ -18,7 +17,7 @@ public:
     explicit Ayuda(std::function<void()> returnCommand, QWidget *parent = nullptr);
 
     Ui::Ayuda &controls() { return m_controls; }
-    MouseDispatch &dispatch() { return *m_dispatch; }
+    MouseDispatch &dispatch() { return m_dispatch; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -32,5 +31,5 @@ private:
     Controls m_controls;
     std::function<void()> m_return;
     ImageButton m_back;
-    MouseDispatch *m_dispatch;
+    MouseDispatch m_dispatch;
 };

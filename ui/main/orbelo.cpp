@@ -1,6 +1,5 @@
 #include "orbelo.h"
 
-#include "mousedispatch.h"
 #include "runtime.h"
 
 #include <QCloseEvent>
@@ -12,15 +11,15 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
     , m_exit(m_controls.S, m_controls.SH, commands.exit)
     , m_minimise(m_controls.M, m_controls.MH, commands.minimise)
     , m_help(m_controls.F, m_controls.FH, commands.help)
+    , m_dispatch(this)
 {
     for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss})
         label->fitToText();
-    m_dispatch = new MouseDispatch(this);
-    m_dispatch->setTarget(m_controls.Bola, &m_ball);
-    m_dispatch->setTarget(m_controls.Orbelus, &m_ball);
-    m_dispatch->setTarget(m_controls.S, &m_exit);
-    m_dispatch->setTarget(m_controls.M, &m_minimise);
-    m_dispatch->setTarget(m_controls.F, &m_help);
+    m_dispatch.setTarget(m_controls.Bola, &m_ball);
+    m_dispatch.setTarget(m_controls.Orbelus, &m_ball);
+    m_dispatch.setTarget(m_controls.S, &m_exit);
+    m_dispatch.setTarget(m_controls.M, &m_minimise);
+    m_dispatch.setTarget(m_controls.F, &m_help);
 }
 
 // A close from the desktop (Alt+F4, the taskbar's close) ends the program,

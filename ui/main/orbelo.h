@@ -8,10 +8,10 @@
 #include "ball.h"
 #include "imagebutton.h"
 #include "maincommands.h"
+#include "mousedispatch.h"
 #include "skinnedwindow.h"
 #include "ui_orbelo.h"
 
-class MouseDispatch;
 class RollRules;
 
 class Orbelo : public SkinnedWindow
@@ -22,7 +22,7 @@ public:
     Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent = nullptr);
 
     Ui::Orbelo &controls() { return m_controls; }
-    MouseDispatch &dispatch() { return *m_dispatch; }
+    MouseDispatch &dispatch() { return m_dispatch; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -35,9 +35,9 @@ private:
     };
 
     Controls m_controls;
-    MouseDispatch *m_dispatch;
     Ball m_ball;
     ImageButton m_exit;
     ImageButton m_minimise;
     ImageButton m_help;
+    MouseDispatch m_dispatch;
 };

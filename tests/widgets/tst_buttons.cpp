@@ -1,0 +1,167 @@
+#include "orbelofixture.h"
+
+#include "runtime.h"
+
+#include <QTest>
+
+namespace {
+
+// One mouse event on the main window: a press or a release of a button at a
+// window point, or the desktop taking the mouse away.
+struct MouseStep
+{
+    enum Kind { Press, Release, Deactivate } kind;
+    Qt::MouseButton button;
+    QPoint at;
+};
+
+MouseStep pressAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {MouseStep::Press, button, at};
+}
+
+MouseStep releaseAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {MouseStep::Release, button, at};
+}
+
+const MouseStep deactivate{MouseStep::Deactivate, Qt::NoButton, {}};
+
+const QPoint OnS(268, 170);
+const QPoint OnM(268, 30);
+const QPoint OnF(30, 170);
+const QPoint OnMOverTheBall(237, 30);
+const QPoint Outside(-30, 260);
+const QPoint OnBackground(5, 100);
+
+} // namespace
+
+Q_DECLARE_METATYPE(MouseStep)
+
+class TestButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Runtime::installFontFallbacks(); }
+
+    void sequences_data();
+    void sequences();
+    void downPictureWhileHeld_data();
+    void downPictureWhileHeld();
+    void cancelledBallPressShowsTheRoll();
+};
+
+void TestButtons::sequences_data()
+{
+    QTest::addColumn<QList<MouseStep>>("steps");
+    QTest::addColumn<QStringList>("commands");
+
+    QTest::newRow("click on S") << QList{pressAt(OnS), releaseAt(OnS)} << QStringList{"exit"};
+    QTest::newRow("click on M") << QList{pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
+    QTest::newRow("click on F") << QList{pressAt(OnF), releaseAt(OnF)} << QStringList{"help"};
+    QTest::newRow("M where it covers the ball") << QList{pressAt(OnMOverTheBall), releaseAt(OnMOverTheBall)}
+                                                << QStringList{"minimise"};
+    QTest::newRow("M released outside the window") << QList{pressAt(OnM), releaseAt(Outside)}
+                                                   << QStringList{"minimise"};
+    QTest::newRow("M released on S") << QList{pressAt(OnM), releaseAt(OnS)} << QStringList{"minimise"};
+    QTest::newRow("right button on F") << QList{pressAt(OnF, Qt::RightButton), releaseAt(OnF, Qt::RightButton)}
+                                       << QStringList{"help"};
+    QTest::newRow("middle button on S") << QList{pressAt(OnS, Qt::MiddleButton), releaseAt(OnS, Qt::MiddleButton)}
+                                        << QStringList{"exit"};
+    QTest::newRow("second button on another coin goes to the first")
+        << QList{pressAt(OnM), pressAt(OnS, Qt::RightButton), releaseAt(OnS, Qt::RightButton), releaseAt(OnS)}
+        << QStringList{"minimise", "minimise"};
+    QTest::newRow("second button on the same coin")
+        << QList{pressAt(OnF), pressAt(OnF, Qt::RightButton), releaseAt(OnF), releaseAt(OnF, Qt::RightButton)}
+        << QStringList{"help", "help"};
+    QTest::newRow("press on the background, release on a coin") << QList{pressAt(OnBackground), releaseAt(OnS)}
+                                                                 << QStringList{};
+    QTest::newRow("press on the ball, release on a coin") << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)}
+                                                          << QStringList{};
+    QTest::newRow("desktop takes the mouse mid-press") << QList{pressAt(OnS), deactivate, releaseAt(OnS)}
+                                                       << QStringList{};
+    QTest::newRow("a press after a cancelled one") << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)}
+                                                   << QStringList{"minimise"};
+}
+
+void TestButtons::sequences()
+{
+    QFETCH(QList<MouseStep>, steps);
+    QFETCH(QStringList, commands);
+    OrbeloFixture f;
+    f.random.queueFace(50);
+    for (const MouseStep &step : steps) {
+        switch (step.kind) {
+        case MouseStep::Press:
+            QTest::mousePress(&f.window, step.button, {}, step.at);
+            break;
+        case MouseStep::Release:
+            QTest::mouseRelease(&f.window, step.button, {}, step.at);
+            break;
+        case MouseStep::Deactivate: {
+            QEvent deactivation(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&f.window, &deactivation);
+            break;
+        }
+        }
+    }
+    QCOMPARE(f.commandsRun, commands);
+    // Every button is back at rest once no mouse button is held.
+    const Ui::Orbelo &c = f.window.controls();
+    for (const auto &[up, down] : {std::pair{c.S, c.SH}, {c.M, c.MH}, {c.F, c.FH}}) {
+        QVERIFY2(up->isVisible() && !down->isVisible(), qPrintable(up->objectName()));
+    }
+}
+
+void TestButtons::downPictureWhileHeld_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+
+    QTest::newRow("S") << OnS << "S" << "SH";
+    QTest::newRow("M") << OnM << "M" << "MH";
+    QTest::newRow("F") << OnF << "F" << "FH";
+}
+
+void TestButtons::downPictureWhileHeld()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    OrbeloFixture f;
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, at);
+    QVERIFY(!f.window.findChild<QWidget *>(up)->isVisible());
+    QVERIFY(f.window.findChild<QWidget *>(down)->isVisible());
+    QCOMPARE(f.commandsRun, QStringList());
+    // The down picture under the pointer takes no press of its own.
+    QTest::mousePress(&f.window, Qt::RightButton, {}, at);
+    QTest::mouseRelease(&f.window, Qt::RightButton, {}, at);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, at);
+    QCOMPARE(f.commandsRun.size(), 2);
+    QVERIFY(f.window.findChild<QWidget *>(up)->isVisible());
+    QVERIFY(!f.window.findChild<QWidget *>(down)->isVisible());
+}
+
+void TestButtons::cancelledBallPressShowsTheRoll()
+{
+    OrbeloFixture f;
+    f.random.queueFace(97);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QVERIFY(f.window.controls().Destello->isVisible());
+    f.window.showMinimized();
+    f.window.showNormal();
+    const Ui::Orbelo &c = f.window.controls();
+    QVERIFY(c.Bola->isVisible());
+    QVERIFY(!c.Destello->isVisible());
+    QCOMPARE(c.Orbelus->text(), QStringLiteral("97"));
+    QVERIFY(c.A->isVisible());
+    // The release that finally comes has nothing left to end.
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QCOMPARE(f.random.unused(), 0u);
+    QVERIFY(c.Bola->isVisible());
+}
+
+QTEST_MAIN(TestButtons)
+#include "tst_buttons.moc"

@@ -1,0 +1,105 @@
+#include "program.h"
+#include "runtime.h"
+#include "scriptedrandom.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+namespace {
+
+void click(QWidget *window, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(window, button, {}, at);
+    QTest::mouseRelease(window, button, {}, at);
+}
+
+const QPoint OnF(30, 170);
+const QPoint OnV(150, 180);
+const QPoint OnBall(110, 150);
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Runtime::installFontFallbacks(); }
+
+    void helpRoundTripKeepsAnOpenRoll();
+    void helpWindowIsMadeOnce();
+    void desktopCloseOnHelpLeadsBack();
+};
+
+void TestProgram::helpRoundTripKeepsAnOpenRoll()
+{
+    ScriptedRandom random;
+    Program program(random);
+    Orbelo &main = program.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(!program.helpWindow());
+
+    random.queueFace(99);
+    click(&main, OnBall);
+    random.queueFace(98);
+    click(&main, OnBall);
+
+    click(&main, OnF);
+    Ayuda *help = program.helpWindow();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(!main.isVisible());
+    QCOMPARE(help->pos(), main.pos());
+    QVERIFY(help->controls().V->isVisible());
+    QVERIFY(!help->controls().VH->isVisible());
+
+    click(help, OnV, Qt::RightButton);
+    QVERIFY(main.isVisible());
+    QVERIFY(!help->isVisible());
+    const Ui::Orbelo &c = main.controls();
+    QVERIFY(c.F->isVisible() && !c.FH->isVisible());
+    QVERIFY(c.A->isVisible() && !c.C->isVisible());
+    QCOMPARE(c.Orbelus->text(), QStringLiteral("197"));
+    QCOMPARE(c.Plus->text(), QStringLiteral("98"));
+    QVERIFY(c.Plus->isVisible());
+
+    // The roll goes on where it was left.
+    random.queueFace(3);
+    click(&main, OnBall);
+    QCOMPARE(c.Orbelus->text(), QStringLiteral("200"));
+    QVERIFY(c.C->isVisible());
+}
+
+void TestProgram::helpWindowIsMadeOnce()
+{
+    ScriptedRandom random;
+    Program program(random);
+    Orbelo &main = program.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    click(&main, OnF);
+    Ayuda *first = program.helpWindow();
+    click(first, OnV);
+    click(&main, OnF);
+    QCOMPARE(program.helpWindow(), first);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->controls().V->isVisible());
+    QCOMPARE(first->findChildren<Ayuda *>().size(), 0);
+}
+
+void TestProgram::desktopCloseOnHelpLeadsBack()
+{
+    ScriptedRandom random;
+    Program program(random);
+    Orbelo &main = program.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    click(&main, OnF);
+    QVERIFY(!program.helpWindow()->close());
+    QVERIFY(main.isVisible());
+    QVERIFY(!program.helpWindow()->isVisible());
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
