@@ -50,6 +50,8 @@ private slots:
     void downPictureWhileHeld_data();
     void downPictureWhileHeld();
     void cancelledBallPressShowsTheRoll();
+    void windowTornDownMidPress_data();
+    void windowTornDownMidPress();
 };
 
 void TestButtons::sequences_data()
@@ -161,6 +163,26 @@ void TestButtons::cancelledBallPressShowsTheRoll()
     QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
     QCOMPARE(f.random.unused(), 0u);
     QVERIFY(c.Bola->isVisible());
+}
+
+void TestButtons::windowTornDownMidPress_data()
+{
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("ball") << OrbeloFixture::BallPoint;
+    QTest::newRow("coin") << OnS;
+}
+
+// Ending the program while a press is held (an error report, the session
+// closing) tears the window down with the press still open; that must not
+// reach controls already destroyed.
+void TestButtons::windowTornDownMidPress()
+{
+    QFETCH(QPoint, at);
+    auto f = std::make_unique<OrbeloFixture>();
+    f->random.queueFace(40);
+    QTest::mousePress(&f->window, Qt::LeftButton, {}, at);
+    f.reset();
 }
 
 QTEST_MAIN(TestButtons)
