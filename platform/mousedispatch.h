@@ -23,10 +23,10 @@ class MouseDispatch : public QObject
 public:
     using ErrorReport = std::function<void(const RuntimeError &)>;
 
-    // Takes over the mouse of window and of all the controls on it. Owned by
-    // the window's class and declared after the targets, so it stops
-    // delivering before they go: a window torn down mid-press still sends
-    // itself events.
+    // Takes over the mouse of window and of all the controls on it. Meant to
+    // be a member of the window's class beside its targets, not a child
+    // object: the QWidget part of a window torn down mid-press still sends
+    // the window events, and by then the targets are gone.
     explicit MouseDispatch(QWidget *window);
 
     void setTarget(QWidget *control, MouseTarget *target);
