@@ -15,6 +15,7 @@ class Program
 public:
     explicit Program(RandomSource &random);
 
+    const RollState &roll() const { return m_rules.state(); }
     Orbelo &mainWindow() { return m_main; }
     // Null until the help command first runs.
     Ayuda *helpWindow() { return m_help.get(); }
