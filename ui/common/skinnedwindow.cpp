@@ -1,9 +1,9 @@
 #include "skinnedwindow.h"
 
+#include "picture.h"
 #include "runtime.h"
 #include "taskbar.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 SkinnedWindow::SkinnedWindow(QWidget *parent)
@@ -14,7 +14,7 @@ SkinnedWindow::SkinnedWindow(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     // The pointer's active point is the arrow's tip.
-    setCursor(QCursor(QPixmap(QStringLiteral(":/puntero.png")), 0, 0));
+    setCursor(QCursor(loadPicture(QStringLiteral(":/puntero.png")), 0, 0));
 }
 
 void SkinnedWindow::setBackground(const QPixmap &background)
@@ -23,10 +23,12 @@ void SkinnedWindow::setBackground(const QPixmap &background)
     update();
 }
 
-void SkinnedWindow::paintEvent(QPaintEvent *event)
+void SkinnedWindow::paintEvent(QPaintEvent *)
 {
+    // The painter clips to the region to repaint; the pixmap's device pixel
+    // ratio maps a sharper picture onto the same layout.
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_background, event->rect());
+    painter.drawPixmap(0, 0, m_background);
 }
 
 void SkinnedWindow::showEvent(QShowEvent *event)
