@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Without the packaged face for the numbers, the program still starts and
+# shows its window, with the generic face.
+source "$(dirname "$0")/session.sh"
+cat >"$SESSION_DIR/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>FONT_CACHE</cachedir>
+</fontconfig>
+CONF
+sed -i "s|FONT_CACHE|$SESSION_DIR/fontcache|" "$SESSION_DIR/fonts.conf"
+export FONTCONFIG_FILE=$SESSION_DIR/fonts.conf
+[[ $(fc-match Klaudia) != *Klaudia* ]] || fail "the test's font set still has Klaudia"
+start_session 1024 768
+start_orbelo "$1"
