@@ -20,6 +20,13 @@ constexpr float kRuneStroke = 1.7f;
 constexpr float kRuneDepth = 1.3f;
 constexpr Rgb kBone{0.88f, 0.84f, 0.74f};
 constexpr Rgb kSteel{0.80f, 0.82f, 0.85f};
+// The program writes the previous roll over the flash, the total and the
+// small number above it; this ellipse, relative to the ball's centre, covers
+// both with some margin.
+constexpr float kNumbersX = 2.0f;
+constexpr float kNumbersY = -15.0f;
+constexpr float kNumbersHalfWidth = 50.0f;
+constexpr float kNumbersHalfHeight = 48.0f;
 
 // A rounded band: steep sides, gently crowned top.
 float ringHeight(float radius)
@@ -89,19 +96,37 @@ Rgb steelAt(float dx, float dy, float x, float y)
     return reflection * 0.85f + kSteel * (0.14f * diffuse) + grey(0.22f * highlight(normal, 14.0f));
 }
 
+// The previous roll is written over the flash in white, so the middle of the
+// ball stays veiled in grey mist and the glow gathers inside the rim towards
+// the lamp: the digits then read like light through fog instead of vanishing.
 Rgb glowAt(float dx, float dy, float x, float y)
 {
     const float distance = std::hypot(dx, dy) / kBallRadius;
     const Vec3 normal = ballNormal(dx, dy, x, y);
     const float shade = 0.86f + 0.14f * std::min(1.2f, relief(normal));
-    const Rgb core = mix(Rgb{1.0f, 1.0f, 0.98f}, Rgb{0.80f, 0.82f, 0.86f}, smoothstep(0.0f, 1.0f, distance * distance));
+
+    const Vec3 lamp = lightDirection();
+    const float lampFlat = std::hypot(lamp.x, lamp.y);
+    const float lampReach = 0.86f * kBallRadius / lampFlat;
+    const float fromGlow = std::hypot(dx - lamp.x * lampReach, dy - lamp.y * lampReach) / kBallRadius;
+    const float glare = std::exp(-7.0f * fromGlow * fromGlow);
+    const float body = std::exp(-0.7f * fromGlow * fromGlow);
+    const Rgb core = mix(Rgb{0.84f, 0.86f, 0.89f}, Rgb{1.0f, 1.0f, 0.98f}, body);
+    // Light caught just inside the metal, strongest on the side facing the lamp.
+    const float facing = (dx * lamp.x + dy * lamp.y) / (std::max(distance, 0.001f) * kBallRadius * lampFlat);
+    const float rim = smoothstep(0.72f, 0.97f, distance) * smoothstep(-0.4f, 0.9f, facing);
+
+    const float overNumbers = std::hypot((dx - kNumbersX) / kNumbersHalfWidth, (dy - kNumbersY) / kNumbersHalfHeight);
+    const float veil = 1.0f - smoothstep(0.6f, 1.15f, overNumbers);
     const float drift = 0.8f * fbm(x / 40.0f, y / 40.0f, 2, 613u);
     const float clouds = fbm(x / 24.0f + drift, y / 24.0f - drift, 4, 611u);
-    const float mist = smoothstep(0.36f, 0.72f, clouds);
-    const float glare = std::exp(-3.0f * distance * distance);
+    const float mist = smoothstep(0.36f - 0.10f * veil, 0.72f - 0.06f * veil, clouds);
+    const float thinning = (1.0f - 0.6f * glare * (1.0f - 0.5f * veil)) * (1.0f - 0.7f * rim);
+    const float thickness = std::lerp(0.62f * mist, 0.48f + 0.46f * mist, veil) * thinning;
+    const Rgb fog = mix(Rgb{0.64f, 0.65f, 0.69f}, Rgb{0.53f, 0.55f, 0.60f}, mist);
+
     const float edge = 1.0f - 0.14f * std::pow(distance, 6.0f);
-    return mix(core * shade, Rgb{0.55f, 0.57f, 0.62f}, 0.62f * mist * (1.0f - 0.4f * glare)) * edge
-        + grey(0.08f * glare);
+    return mix(core * shade, fog, thickness) * edge + grey(0.22f * glare + 0.16f * rim);
 }
 
 Rgb recessAt(float dx, float dy, float radius, BallLight light)
