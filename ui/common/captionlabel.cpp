@@ -1,11 +1,16 @@
 #include "captionlabel.h"
 
+#include <QAccessible>
+
 #include <cmath>
 
 void CaptionLabel::setCaption(const QString &text)
 {
     setText(text);
     fitToText();
+    // A screen reader hears the number change, not just a renamed label.
+    QAccessibleValueChangeEvent change(this, text);
+    QAccessible::updateAccessibility(&change);
 }
 
 void CaptionLabel::setTextColor(QColor color)
