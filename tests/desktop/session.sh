@@ -76,9 +76,10 @@ probe_is_framed() {
 }
 
 
-# start_orbelo BINARY: starts it and sets ORBELO_PID and ORBELO_WINDOW.
+# start_orbelo COMMAND...: starts the program and sets ORBELO_PID,
+# ORBELO_WINDOW and the window's place ORBELO_X, ORBELO_Y.
 start_orbelo() {
-    "$1" >"$SESSION_DIR/orbelo.out" 2>&1 &
+    "$@" >"$SESSION_DIR/orbelo.out" 2>&1 &
     ORBELO_PID=$!
     SESSION_PIDS+=("$ORBELO_PID")
     wait_until "the Orbelo window" find_window Orbelo
