@@ -17,6 +17,21 @@ const QPoint OnF(30, 170);
 const QPoint OnV(150, 180);
 const QPoint OnBall(110, 150);
 
+// The whole program, started as a player starts it, over a scripted die.
+struct Started
+{
+    ScriptedRandom random;
+    Program program{random};
+    Orbelo &main = program.mainWindow();
+
+    Started()
+    {
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
+            qFatal("the main window was not exposed");
+    }
+};
+
 } // namespace
 
 class TestProgram : public QObject
@@ -33,11 +48,8 @@ private slots:
 
 void TestProgram::helpRoundTripKeepsAnOpenRoll()
 {
-    ScriptedRandom random;
-    Program program(random);
-    Orbelo &main = program.mainWindow();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Started started;
+    auto &[random, program, main] = started;
     QVERIFY(!program.helpWindow());
 
     random.queueFace(99);
@@ -73,11 +85,8 @@ void TestProgram::helpRoundTripKeepsAnOpenRoll()
 
 void TestProgram::helpWindowIsMadeOnce()
 {
-    ScriptedRandom random;
-    Program program(random);
-    Orbelo &main = program.mainWindow();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Started started;
+    auto &[random, program, main] = started;
     click(&main, OnF);
     Ayuda *first = program.helpWindow();
     click(first, OnV);
@@ -90,11 +99,8 @@ void TestProgram::helpWindowIsMadeOnce()
 
 void TestProgram::desktopCloseOnHelpLeadsBack()
 {
-    ScriptedRandom random;
-    Program program(random);
-    Orbelo &main = program.mainWindow();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Started started;
+    auto &[random, program, main] = started;
     click(&main, OnF);
     QVERIFY(!program.helpWindow()->close());
     QVERIFY(main.isVisible());
