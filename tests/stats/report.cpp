@@ -1,0 +1,15 @@
+#include "report.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+void report(const std::string &name, double value)
+{
+    std::ostringstream text;
+    text.precision(10);
+    text << value;
+    ::testing::Test::RecordProperty(name, text.str());
+    std::cout << name << " = " << text.str() << '\n';
+}
