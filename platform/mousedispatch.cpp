@@ -58,9 +58,11 @@ bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     // A quick second press arrives as a double click; it is a press all the same.
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press(static_cast<QMouseEvent *>(event)->position().toPoint());
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        press(mouse->position().toPoint(), mouse->buttons() == mouse->button());
         return true;
+    }
     case QEvent::MouseButtonRelease:
         release(static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton);
         return true;
@@ -78,10 +80,16 @@ bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void MouseDispatch::press(QPoint windowPoint)
+void MouseDispatch::press(QPoint windowPoint, bool firstButtonDown)
 {
     // A further button pressed during a press goes where the first one went.
     if (!m_held) {
+        // The buttons already down went down on another window, outside, or
+        // with a press the desktop cancelled. Qt hands a window the releases
+        // of a hold only when its first button went down there, so a hold
+        // begun now could never end.
+        if (!firstButtonDown)
+            return;
         m_held = true;
         m_pressed = m_targets.value(controlAt(windowPoint));
     }

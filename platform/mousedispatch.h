@@ -43,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void press(QPoint windowPoint);
+    void press(QPoint windowPoint, bool firstButtonDown);
     void release(bool lastButtonUp);
     void cancel();
     void deliver(MouseTarget *target, void (MouseTarget::*step)());

@@ -1,5 +1,4 @@
 #include "program.h"
-#include "runtime.h"
 #include "scriptedrandom.h"
 
 #include <QCloseEvent>
@@ -39,11 +38,10 @@ class TestProgram : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Runtime::installFontFallbacks(); }
-
     void helpRoundTripKeepsAnOpenRoll();
     void helpWindowIsMadeOnce();
     void desktopCloseOnHelpLeadsBack();
+    void pressJoiningButtonsHeldElsewhereTakesNothing();
 };
 
 void TestProgram::helpRoundTripKeepsAnOpenRoll()
@@ -105,6 +103,32 @@ void TestProgram::desktopCloseOnHelpLeadsBack()
     QVERIFY(!program.helpWindow()->close());
     QVERIFY(main.isVisible());
     QVERIFY(!program.helpWindow()->isVisible());
+}
+
+// Through the window system's entry, as a player's pointer goes: left goes
+// down on "volver", a right click there brings the main window back, and
+// with left still down the player presses the ball. Qt delivers no release
+// of that press, so it must not start a roll it could never finish.
+void TestProgram::pressJoiningButtonsHeldElsewhereTakesNothing()
+{
+    Started started;
+    auto &[random, program, main] = started;
+    click(&main, OnF);
+    QWindow *help = program.helpWindow()->windowHandle();
+    QTest::mousePress(help, Qt::LeftButton, {}, OnV);
+    QTest::mouseClick(help, Qt::RightButton, {}, OnV);
+    QVERIFY(main.isVisible());
+    QWindow *mainWindow = main.windowHandle();
+    QTest::mousePress(mainWindow, Qt::RightButton, {}, OnBall);
+    QTest::mouseRelease(mainWindow, Qt::RightButton, {}, OnBall);
+    QTest::mouseRelease(mainWindow, Qt::LeftButton, {}, OnBall);
+    QVERIFY(main.controls().Bola->isVisible());
+    QCOMPARE(random.calls(), std::string());
+    // The next click is a press like any other.
+    random.queueFace(99);
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, OnBall);
+    QCOMPARE(main.controls().Orbelus->text(), QStringLiteral("99"));
+    QVERIFY(main.controls().A->isVisible());
 }
 
 QTEST_MAIN(TestProgram)
