@@ -1,0 +1,117 @@
+#include "deliverywatch.h"
+
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+QString deliveryName(const QWidget *window, const QMouseEvent &event, HoldModel::Target target)
+{
+    const QLatin1String kind = event.type() == QEvent::MouseButtonRelease ? QLatin1String("release")
+                             : event.type() == QEvent::MouseButtonDblClick ? QLatin1String("double click")
+                                                                            : QLatin1String("press");
+    return QStringLiteral("the %1 of %2 on %3").arg(kind, window->objectName(), QLatin1String(describe(target)));
+}
+
+} // namespace
+
+DeliveryWatch::DeliveryWatch(Program &program, const SeededDie &die)
+    : m_program(program)
+    , m_roll(program.roll(), die)
+{
+    // An application filter runs before the windows' own filters.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DeliveryWatch::~DeliveryWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void DeliveryWatch::look()
+{
+    QString fault = m_roll.look(m_expectedRolls);
+    if (fault.isEmpty() && m_expectedWindows && windows() != *m_expectedWindows) {
+        const Windows now = windows();
+        fault = QStringLiteral("the windows ended main %1%2, help %3")
+                    .arg(now.mainShown ? QLatin1String("shown") : QLatin1String("hidden"),
+                         now.mainMinimised ? QLatin1String(" minimised") : QLatin1String(""),
+                         now.helpShown ? QLatin1String("shown") : QLatin1String("hidden"));
+    }
+    if (!fault.isEmpty() && m_fault.isEmpty())
+        m_fault = m_delivery.isEmpty() ? fault : QStringLiteral("after %1: %2").arg(m_delivery, fault);
+    m_delivery.clear();
+    m_expectedRolls = 0;
+    m_expectedWindows.reset();
+}
+
+bool DeliveryWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    const QWidget *window = qobject_cast<const QWidget *>(watched);
+    if (!window || (window != &m_program.mainWindow() && window != m_program.helpWindow()))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        ++m_doubleClicks;
+        [[fallthrough]];
+    case QEvent::MouseButtonPress: {
+        look();
+        const auto &mouse = *static_cast<QMouseEvent *>(event);
+        const bool firstButtonDown = mouse.buttons() == mouse.button();
+        expect(window, mouse, m_holds.press(window, controlAt(window, mouse.position().toPoint()), firstButtonDown));
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        look();
+        const auto &mouse = *static_cast<QMouseEvent *>(event);
+        expect(window, mouse, m_holds.release(window, mouse.buttons() == Qt::NoButton));
+        break;
+    }
+    // The desktop took the mouse away.
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        m_holds.cancel(window);
+        break;
+    case QEvent::WindowStateChange:
+        if (window->isMinimized())
+            m_holds.cancel(window);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+DeliveryWatch::Windows DeliveryWatch::windows()
+{
+    const Orbelo &main = m_program.mainWindow();
+    const Ayuda *help = m_program.helpWindow();
+    return {main.isVisible(), main.isMinimized(), help && help->isVisible()};
+}
+
+const QWidget *DeliveryWatch::controlAt(const QWidget *window, QPoint point)
+{
+    Ayuda *help = m_program.helpWindow();
+    return window == help ? help->dispatch().controlAt(point) : m_program.mainWindow().dispatch().controlAt(point);
+}
+
+void DeliveryWatch::expect(const QWidget *window, const QMouseEvent &event, HoldModel::Target target)
+{
+    using Target = HoldModel::Target;
+    m_delivery = deliveryName(window, event, target);
+    const bool press = event.type() != QEvent::MouseButtonRelease;
+    if (target == Target::Unknown) {
+        m_expectedRolls = press ? std::nullopt : std::optional<int>(0);
+        return;
+    }
+    m_expectedRolls = press && target == Target::Ball ? 1 : 0;
+    if (press || (target != Target::Help && target != Target::Minimise && target != Target::Return)) {
+        m_expectedWindows = windows();
+        return;
+    }
+    m_expectedWindows = target == Target::Help ? Windows{false, false, true}
+                      : target == Target::Minimise ? Windows{true, true, false}
+                                                   : Windows{true, false, false};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "splitmix.h"
+
+#include <QPoint>
+#include <QRect>
+
+// A part of a window, or of the screen around it, where the storm's pointer
+// goes.
+struct Place
+{
+    const char *name;
+    QRect area;
+    // A press here may end in a command that hides or minimises the window.
+    bool movesWindows;
+};
+
+// Any control, the bare background or the outside of the main or the help
+// window, each place as likely as any other.
+const Place &pickPlace(bool onHelp, SplitMix &random);
+
+QPoint pointIn(const Place &place, SplitMix &random);
