@@ -10,7 +10,6 @@ int main(int argc, char *argv[])
     if (!Runtime::chooseWindowSystem())
         return 1;
     QApplication app(argc, argv);
-    Runtime::installFontFallbacks();
     ClockSeededRandom random;
     Program program(random);
     program.mainWindow().show();

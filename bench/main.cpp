@@ -1,5 +1,3 @@
-#include "runtime.h"
-
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,7 +10,6 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Runtime::installFontFallbacks();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,7 +1,7 @@
 #include "runtime.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QWidget>
 
@@ -9,9 +9,14 @@
 
 namespace Runtime {
 
-void installFontFallbacks()
+QFont availableFace(QFont font)
 {
-    QFont::insertSubstitutions(QStringLiteral("Viking"), {QStringLiteral("Klaudia"), QStringLiteral("serif")});
+    if (QFontDatabase::hasFamily(font.family()))
+        return font;
+    const QString standIn = QStringLiteral("Klaudia");
+    font.setFamily(QFontDatabase::hasFamily(standIn) ? standIn : QStringLiteral("serif"));
+    font.setStyleHint(QFont::Serif);
+    return font;
 }
 
 QPoint centredIn(const QRect &area, QSize size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -8,9 +9,11 @@ class QWidget;
 
 namespace Runtime {
 
-// The numbers' face "Viking" is taken from the system; where it is missing,
-// a packaged face of the same carved look stands in, then the generic serif.
-void installFontFallbacks();
+// The font with its face where the system has it; else a packaged face of
+// the same carved look ("Klaudia") stands in, then the generic serif. Naming
+// the stand-in at once spares Qt a search through every installed font for
+// a fallback, a good part of the start-up.
+QFont availableFace(QFont font);
 
 // Top-left corner that centres a window of the given size in an area; an odd
 // margin rounds down.

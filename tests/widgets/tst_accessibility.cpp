@@ -1,5 +1,4 @@
 #include "program.h"
-#include "runtime.h"
 #include "scriptedrandom.h"
 
 #include <QAccessible>
@@ -33,7 +32,6 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    Runtime::installFontFallbacks();
     m_program = std::make_unique<Program>(m_random);
     m_program->mainWindow().show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_program->mainWindow()));

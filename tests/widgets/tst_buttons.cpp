@@ -1,7 +1,5 @@
 #include "orbelofixture.h"
 
-#include "runtime.h"
-
 #include <QTest>
 
 namespace {
@@ -43,8 +41,6 @@ class TestButtons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Runtime::installFontFallbacks(); }
-
     void sequences_data();
     void sequences();
     void downPictureWhileHeld_data();

@@ -7,6 +7,7 @@
 #include "runtimeerror.h"
 
 #include <QCursor>
+#include <QFontDatabase>
 #include <QTest>
 
 namespace {
@@ -63,8 +64,6 @@ class TestOrbelo : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Runtime::installFontFallbacks(); }
-
     void window();
     void pictures_data();
     void pictures();
@@ -170,7 +169,9 @@ void TestOrbelo::labels()
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QVERIFY(!label->autoFillBackground());
-    QCOMPARE(label->font().family(), QStringLiteral("Viking"));
+    // "Viking" where the system has it, else its packaged stand-in.
+    QCOMPARE(QFontInfo(label->font()).family(),
+             QFontDatabase::hasFamily("Viking") ? QStringLiteral("Viking") : QStringLiteral("Klaudia"));
     QCOMPARE(QFontInfo(label->font()).pixelSize(), pixelSize);
     QCOMPARE(QFontInfo(label->font()).weight(), int(QFont::Normal));
     QVERIFY(!QFontInfo(label->font()).italic());

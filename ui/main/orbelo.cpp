@@ -13,8 +13,10 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
     , m_help(m_controls.F, m_controls.FH, commands.help)
     , m_dispatch(this)
 {
-    for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss})
+    for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss}) {
+        label->setFont(Runtime::availableFace(label->font()));
         label->fitToText();
+    }
     m_dispatch.setTarget(m_controls.Bola, &m_ball);
     m_dispatch.setTarget(m_controls.Orbelus, &m_ball);
     m_dispatch.setTarget(m_controls.S, &m_exit);
