@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,11 +12,20 @@ namespace Runtime {
 
 QFont availableFace(QFont font)
 {
-    if (QFontDatabase::hasFamily(font.family()))
-        return font;
-    const QString standIn = QStringLiteral("Klaudia");
-    font.setFamily(QFontDatabase::hasFamily(standIn) ? standIn : QStringLiteral("serif"));
-    font.setStyleHint(QFont::Serif);
+    // Asking fontconfig is dear, and the forms ask for one face only.
+    static QHash<QString, QString> found;
+    const QString wanted = font.family();
+    auto family = found.constFind(wanted);
+    if (family == found.constEnd()) {
+        const QString standIn = QStringLiteral("Klaudia");
+        family = found.insert(wanted, QFontDatabase::hasFamily(wanted)    ? wanted
+                                      : QFontDatabase::hasFamily(standIn) ? standIn
+                                                                          : QStringLiteral("serif"));
+    }
+    if (*family != wanted) {
+        font.setFamily(*family);
+        font.setStyleHint(QFont::Serif);
+    }
     return font;
 }
 
