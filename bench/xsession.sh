@@ -1,79 +1,22 @@
-# A private X server with a window manager, whose screen can be read straight
-# from its framebuffer file: far quicker than a screenshot, so a first paint
-# is seen within a few milliseconds. Sourced by the start-up benchmark.
+# A private X server with a window manager (the desktop tests' session),
+# whose screen can be read straight from its framebuffer file: far quicker
+# than a screenshot, so a first paint is seen within a few milliseconds.
+# Sourced by the start-up benchmark.
 
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/desktop/session.sh"
 
-DEADLINE_SECONDS=${DEADLINE_SECONDS:-30}
-SESSION_DIR=$(mktemp -d)
-SESSION_PIDS=()
-# Held open and never written: reading it with a timeout is a sleep without
-# starting a process.
-exec {PAUSE_FD}<> <(:)
-
-# Ends with the message and what the session's programs printed.
-fail() {
-    echo "startup: $*" >&2
-    local log
-    for log in "$SESSION_DIR"/*.log; do
-        [[ -s $log ]] && { echo "--- ${log##*/}"; tail -n 20 "$log"; } >&2
-    done
-    exit 1
-}
-
-end_session() {
-    local pid
-    for pid in "${SESSION_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${SESSION_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$SESSION_DIR"
-}
-trap end_session EXIT
-
-pause() {
-    read -r -t "$1" -u "$PAUSE_FD" || true
-}
+POLL_SECONDS=0.002
+XVFB_ARGS=(-fbdir "$SESSION_DIR")
 
 now_us() {
     echo "${EPOCHREALTIME/./}"
 }
 
-# wait_until DESCRIPTION COMMAND...: retries COMMAND every POLL_SECONDS until
-# it succeeds or the deadline passes.
-POLL_SECONDS=0.002
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + DEADLINE_SECONDS))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        pause "$POLL_SECONDS"
-    done
-}
-
-start_session() {
-    local width=$1 height=$2 displayfd number=""
-    exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -fbdir "$SESSION_DIR" -nolisten tcp \
-        >"$SESSION_DIR/xvfb.log" 2>&1 &
-    SESSION_PIDS+=($!)
-    read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
-    export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY
+start_bench_session() {
+    start_session "$1" "$2"
     export XDG_RUNTIME_DIR=$SESSION_DIR/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     read_framebuffer_layout
-
-    openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
-    SESSION_PIDS+=($!)
-    wait_until "the window manager" window_manager_running
-}
-
-window_manager_running() {
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]
 }
 
 # Xvfb keeps the screen as an XWD file: a header of big-endian 32-bit fields,

@@ -4,11 +4,22 @@
 set -euo pipefail
 
 DEADLINE_SECONDS=${DEADLINE_SECONDS:-30}
+POLL_SECONDS=${POLL_SECONDS:-0.05}
+# Further arguments for the X server, set before start_session.
+XVFB_ARGS=()
 SESSION_DIR=$(mktemp -d)
 SESSION_PIDS=()
+# Held open and never written: reading it with a timeout is a sleep without
+# starting a process.
+exec {PAUSE_FD}<> <(:)
 
+# Ends with the message and the tail of what the session's programs printed.
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$SESSION_DIR"/*.log "$SESSION_DIR"/*.out; do
+        [[ -s $log ]] && { echo "--- ${log##*/}"; tail -n 20 "$log"; } >&2
+    done
     exit 1
 }
 
@@ -24,22 +35,26 @@ end_session() {
 }
 trap end_session EXIT
 
-# wait_until DESCRIPTION COMMAND...: retries COMMAND until it succeeds or the
-# deadline passes.
+pause() {
+    read -r -t "$1" -u "$PAUSE_FD" || true
+}
+
+# wait_until DESCRIPTION COMMAND...: retries COMMAND every POLL_SECONDS until
+# it succeeds or the deadline passes.
 wait_until() {
     local what=$1
     shift
     local deadline=$((SECONDS + DEADLINE_SECONDS))
     until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.05
+        pause "$POLL_SECONDS"
     done
 }
 
 start_session() {
     local width=${1:-1024} height=${2:-768}
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -nolisten tcp \
+    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -nolisten tcp "${XVFB_ARGS[@]}" \
         >"$SESSION_DIR/xvfb.log" 2>&1 &
     SESSION_PIDS+=($!)
     local number=""
@@ -68,7 +83,7 @@ probe_is_framed() {
             framed=0
             break
         fi
-        sleep 0.05
+        pause 0.05
     done
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
