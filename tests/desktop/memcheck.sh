@@ -14,10 +14,11 @@ click() {
     pointer_to "$1" "$2"
     xdotool click "${3:-1}"
 }
-shows_flash_then_ball() { (($(mean_brightness "$1" 115 135 70 25) < 160)); }
+# The metal below the numbers: about 55 at rest, 170 in the flash.
+shows_the_ball() { (($(mean_brightness "$1" 115 135 70 25) < 110)); }
 
 click 150 150
-wait_for_screen "the ball after a roll" "$SESSION_DIR/rolled.png" shows_flash_then_ball
+wait_for_screen "the ball after a roll" "$SESSION_DIR/rolled.png" shows_the_ball
 click 30 170
 wait_until "the help window" find_window Ayuda
 help=$(find_window Ayuda)
