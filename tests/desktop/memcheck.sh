@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Under valgrind memcheck, a run that starts, rolls, visits the help window
-# and ends with the exit coin loses no memory from the program's own code.
-# (Qt, fontconfig and the X libraries keep caches for the process's life;
-# only leaks whose allocation passes through Orbelo's code count.)
+# and ends with the exit coin loses no memory allocated by the program's own
+# code.
 DEADLINE_SECONDS=180
 source "$(dirname "$0")/session.sh"
 start_session 1024 768
 log=$SESSION_DIR/memcheck.log
-valgrind=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 --log-file="$log")
+# Full source paths tell the program's frames from the libraries'.
+valgrind=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40
+    --fullpath-after= --log-file="$log")
 start_orbelo "${valgrind[@]}" "$1"
 
 click() {
@@ -34,12 +35,20 @@ wait "$ORBELO_PID" || status=$?
 ((status == 0)) || fail "exit status $status"
 
 # A leak record is a "definitely lost" line and the stack under it, up to
-# the blank line.
-ours=$(awk -v binary="$(realpath "$1")" '
-    /definitely lost in loss record/ {record = $0; inside = 1; next}
-    inside && /^==[0-9]+== *$/ {inside = 0; if (mine) print record; mine = 0; next}
-    inside && index($0, "(in " binary ")") {mine = 1}
-    inside && /\((program|orbelo|ayuda|ball|imagebutton|captionlabel|skinnedwindow|mousedispatch|picture|runtime|taskbar|windowsystem|errorreport|rollrules|clockseededrandom|main)\.cpp:[0-9]+\)/ {mine = 1}
+# the blank line. A leak is the program's own when its code made the
+# allocation: the first frame past the allocator is Orbelo's. (Qt keeps
+# some objects for the process's life, e.g. the D-Bus thread its
+# accessibility bridge starts, sometimes with Orbelo's code further down
+# the stack; those are Qt's.)
+ours=$(awk -v binary="$(realpath "$1")" -v sources="$(realpath "$(dirname "$0")/../..")/" '
+    /definitely lost in loss record/ {record = $0; inside = 1; allocator = 1; mine = 0; next}
+    inside && /^==[0-9]+== *$/ {inside = 0; if (mine) print record; next}
+    inside {record = record "\n" $0}
+    inside && allocator && !/vgpreload/ {
+        allocator = 0
+        if (index($0, "(in " binary ")") || index($0, "(" sources)) mine = 1
+    }
 ' "$log")
-[[ -z $ours ]] || fail "memory lost by the program's own code: $ours (see $log)"
+[[ -z $ours ]] || fail "memory lost by the program's own code:
+$ours"
 grep -q 'ERROR SUMMARY' "$log" || fail "valgrind wrote no summary"
