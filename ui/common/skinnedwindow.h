@@ -32,3 +32,11 @@ private:
     bool m_placed = false;
     bool m_taskbarEntry = true;
 };
+
+// A window's Designer form, built on the window as a member: declared first,
+// it is set up before any member that works on its controls.
+template<typename Form>
+struct BuiltForm : Form
+{
+    explicit BuiltForm(SkinnedWindow *window) { this->setupUi(window); }
+};

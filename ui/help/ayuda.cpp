@@ -1,6 +1,5 @@
 #include "ayuda.h"
 
-
 #include <QCloseEvent>
 
 Ayuda::Ayuda(std::function<void()> returnCommand, QWidget *parent)

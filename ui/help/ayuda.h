@@ -23,12 +23,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Controls : Ui::Ayuda
-    {
-        explicit Controls(SkinnedWindow *window) { setupUi(window); }
-    };
-
-    Controls m_controls;
+    BuiltForm<Ui::Ayuda> m_controls;
     std::function<void()> m_return;
     ImageButton m_back;
     MouseDispatch m_dispatch;

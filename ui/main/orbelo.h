@@ -28,13 +28,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Built from the form before any member that works on the controls.
-    struct Controls : Ui::Orbelo
-    {
-        explicit Controls(SkinnedWindow *window) { setupUi(window); }
-    };
-
-    Controls m_controls;
+    BuiltForm<Ui::Orbelo> m_controls;
     Ball m_ball;
     ImageButton m_exit;
     ImageButton m_minimise;
