@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks what it installs (desktop entry,
-# AppStream metainfo, icons, a hardened binary, computed dependencies that
-# resolve here), then unpacks it into a throw-away root and starts the
-# program the way the menu entry does.
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the Debian package, checks it the way Debian does (lintian without
+# an error or a warning) and checks what it installs (desktop entry, AppStream
+# metainfo, icons, manual pages that man finds and renders, a hardened
+# binary, computed dependencies that resolve here), then unpacks it into a
+# throw-away root and starts the program the way the menu entry does.
 #   package.sh BUILD_DIR
 source "$(dirname "$0")/../desktop/session.sh"
 build=$1
@@ -14,25 +18,55 @@ deb=$(echo "$SESSION_DIR"/deb/orbelo_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies not computed: $depends"
+# Qt loads it at run time, so only the list written by hand names it.
+[[ $depends =~ (^|, )qt6-wayland(,|$) ]] || fail "the package does not depend on qt6-wayland: $depends"
 apt-get install --simulate "$deb" >"$SESSION_DIR/apt.log" 2>&1 || fail "not installable here: $(tail -n 5 "$SESSION_DIR/apt.log")"
+
+# Informational tags are advice; errors and warnings break Debian's rules.
+lintian --fail-on error,warning --info "$deb" >"$SESSION_DIR/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -E '^(E|W):' "$SESSION_DIR/lintian.log" || cat "$SESSION_DIR/lintian.log")"
 
 root=$SESSION_DIR/root
 dpkg-deb -x "$deb" "$root"
 share=$root/usr/share
 desktop_file=$share/applications/es.orbelo.Orbelo.desktop
+metainfo=$share/metainfo/es.orbelo.Orbelo.metainfo.xml
 desktop-file-validate "$desktop_file" || fail "desktop entry"
-appstreamcli validate --no-net "$share/metainfo/es.orbelo.Orbelo.metainfo.xml" >"$SESSION_DIR/appstream.log" ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$SESSION_DIR/appstream.log" ||
     fail "metainfo: $(cat "$SESSION_DIR/appstream.log")"
 for size in 16 24 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x${size}/apps/es.orbelo.Orbelo.png
     [[ $(identify -format '%wx%h' "$icon" 2>/dev/null) == "${size}x${size}" ]] || fail "no ${size} px icon"
 done
+
+# One version everywhere a player or a software centre reads it.
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$share/doc/orbelo/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+    fail "the changelog does not parse"
+[[ $changelog_version == "$version" ]] || fail "the changelog's newest entry is $changelog_version, the package $version"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[[ $release == "$version" ]] || fail "the metainfo's newest release is '$release', the package $version"
+
+# What "man orbelo" finds once installed, in English and in Spanish, and
+# renders without a complaint from groff.
+for language in en es; do
+    expected=$share/man/man6/orbelo.6.gz
+    [[ $language == en ]] || expected=$share/man/$language/man6/orbelo.6.gz
+    page=$(MANPATH=$share/man man -L "$language" -w orbelo 2>&1) || fail "man finds no $language page: $page"
+    [[ $page == "$expected" ]] || fail "man finds '$page' for $language, not $expected"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "the $language manual page renders with warnings: $warnings"
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+    [[ ${rendered%%$'\n'*} == "ORBELO(6)"* && $rendered == *"orbelo - "* ]] ||
+        fail "the $language manual page does not render as orbelo(6): ${rendered:0:200}"
+done
+
 # Control-flow protection is left out: Debian's own C runtime lacks it, so
 # no Debian 12 binary can have it.
-hardening-check --nocfprotection "$root/usr/bin/orbelo" >"$SESSION_DIR/hardening.log" ||
+hardening-check --nocfprotection "$root/usr/games/orbelo" >"$SESSION_DIR/hardening.log" ||
     fail "not hardened: $(cat "$SESSION_DIR/hardening.log")"
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
-binary=$(PATH="$root/usr/bin" command -v "$exec_line") || fail "the menu entry runs '$exec_line', which the package lacks"
+binary=$(PATH="$root/usr/games" command -v "$exec_line") || fail "the menu entry runs '$exec_line', which the package lacks"
 start_session 1024 768
 start_orbelo "$binary"
