@@ -18,6 +18,10 @@ void reportAndEnd(const RuntimeError &error)
 {
     const QString text = errorReportText(error);
     std::fprintf(stderr, "orbelo: %s\n", qPrintable(QString(text).replace(QLatin1String("\n\n"), QLatin1String(" "))));
-    QMessageBox::critical(nullptr, QStringLiteral("Orbelo"), text);
+    // The box's own button would read "OK" wherever Qt's translations are
+    // missing; its text is ours, like the message.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orbelo"), text);
+    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.exec();
     QApplication::exit(1);
 }

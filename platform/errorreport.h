@@ -8,6 +8,6 @@ class RuntimeError;
 QString errorReportText(const RuntimeError &error);
 
 // The default end of an unhandled runtime error: the message in a modal box
-// titled "Orbelo", the same line on stderr, then the program ends with
-// status 1.
+// titled "Orbelo" with one button, "Aceptar", the same line on stderr, then
+// the program ends with status 1.
 void reportAndEnd(const RuntimeError &error);

@@ -1,11 +1,13 @@
 #include "mousedispatch.h"
 
+#include "clickhistory.h"
 #include "errorreport.h"
 #include "mousetarget.h"
 #include "runtimeerror.h"
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -33,6 +35,8 @@ MouseDispatch::MouseDispatch(QWidget *window)
     const auto controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls)
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Moves with no button down tell of a release that went elsewhere.
+    window->setMouseTracking(true);
     window->installEventFilter(this);
 }
 
@@ -51,21 +55,42 @@ void MouseDispatch::setErrorReport(ErrorReport report)
     m_report = std::move(report);
 }
 
+void MouseDispatch::shareClickHistory(ClickHistory *history)
+{
+    m_clicks = history;
+}
+
 bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
-        return false;
+    if (watched == m_window)
+        return windowEvent(event);
+    // The native window taken off the screen: at once, where the widget hears
+    // of it only if the desktop leaves it off long enough to change its state.
+    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && !m_window->windowHandle()->isExposed())
+        cancel();
+    return false;
+}
+
+bool MouseDispatch::windowEvent(QEvent *event)
+{
     switch (event->type()) {
     // A quick second press arrives as a double click; it is a press all the same.
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        press(mouse->position().toPoint(), mouse->buttons() == mouse->button());
+    case QEvent::MouseButtonDblClick:
+        press(*static_cast<QMouseEvent *>(event));
         return true;
-    }
     case QEvent::MouseButtonRelease:
         release(static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton);
         return true;
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            cancel();
+        return false;
+    // The native window exists from the first showing on.
+    case QEvent::Show:
+        if (QWindow *handle = m_window->windowHandle())
+            handle->installEventFilter(this);
+        return false;
     // The desktop took the mouse away mid-press: that release never comes.
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
@@ -80,8 +105,14 @@ bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void MouseDispatch::press(QPoint windowPoint, bool firstButtonDown)
+void MouseDispatch::press(const QMouseEvent &mouse)
 {
+    const bool firstButtonDown = mouse.buttons() == mouse.button();
+    // Every other button is up: a hold still open lost its release on the way.
+    if (firstButtonDown)
+        cancel();
+    if (m_clicks && m_clicks->secondClickFromElsewhere(m_window, mouse))
+        return;
     // A further button pressed during a press goes where the first one went.
     if (!m_held) {
         // The buttons already down went down on another window, outside, or
@@ -91,7 +122,7 @@ void MouseDispatch::press(QPoint windowPoint, bool firstButtonDown)
         if (!firstButtonDown)
             return;
         m_held = true;
-        m_pressed = m_targets.value(controlAt(windowPoint));
+        m_pressed = m_targets.value(controlAt(mouse.position().toPoint()));
     }
     deliver(m_pressed, &MouseTarget::press);
 }
@@ -102,10 +133,8 @@ void MouseDispatch::release(bool lastButtonUp)
         return;
     MouseTarget *const target = m_pressed;
     // Forget the press before its release runs: a command may hide the window.
-    if (lastButtonUp) {
-        m_held = false;
-        m_pressed = nullptr;
-    }
+    if (lastButtonUp)
+        endHold();
     deliver(target, &MouseTarget::release);
 }
 
@@ -114,9 +143,14 @@ void MouseDispatch::cancel()
     if (!m_held)
         return;
     MouseTarget *const target = m_pressed;
+    endHold();
+    deliver(target, &MouseTarget::cancel);
+}
+
+void MouseDispatch::endHold()
+{
     m_held = false;
     m_pressed = nullptr;
-    deliver(target, &MouseTarget::cancel);
 }
 
 void MouseDispatch::deliver(MouseTarget *target, void (MouseTarget::*step)())
@@ -126,6 +160,10 @@ void MouseDispatch::deliver(MouseTarget *target, void (MouseTarget::*step)())
     try {
         (target->*step)();
     } catch (const RuntimeError &error) {
+        // The report's box takes the mouse away from the window; were the
+        // press still held, that would finish it behind the box and change
+        // the roll the error stopped.
+        endHold();
         m_report(error);
     }
 }

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class ClickHistory;
 class MouseTarget;
+class QMouseEvent;
 class QWidget;
 class RuntimeError;
 
@@ -18,6 +20,12 @@ class RuntimeError;
 // control is made transparent to the mouse, the window alone receives the
 // events, and this class picks the front-most shown control under the pointer
 // and keeps sending the press's events to it until every button is up.
+//
+// A hold also ends, cancelled, whenever the mouse says no button is down any
+// more, whatever way that news comes: the window taken off the screen, a move
+// or a press with every other button up. The desktop can hide and show the
+// window again so fast that Qt reports neither a hide nor a deactivation, and
+// the release then goes elsewhere.
 class MouseDispatch : public QObject
 {
 public:
@@ -36,16 +44,23 @@ public:
     QWidget *controlAt(QPoint windowPoint) const;
 
     // An error raised by a target ends in this report; the default one shows
-    // the message and ends the program.
+    // the message and ends the program. The hold is over before it runs.
     void setErrorReport(ErrorReport report);
+
+    // Shared with the dispatches of the program's other windows: the second
+    // press of a double click whose first went to another window is dropped,
+    // with its release.
+    void shareClickHistory(ClickHistory *history);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void press(QPoint windowPoint, bool firstButtonDown);
+    bool windowEvent(QEvent *event);
+    void press(const QMouseEvent &mouse);
     void release(bool lastButtonUp);
     void cancel();
+    void endHold();
     void deliver(MouseTarget *target, void (MouseTarget::*step)());
 
     QWidget *m_window;
@@ -53,4 +68,5 @@ private:
     bool m_held = false;
     MouseTarget *m_pressed = nullptr;
     ErrorReport m_report;
+    ClickHistory *m_clicks = nullptr;
 };

@@ -10,18 +10,32 @@ Program::Program(RandomSource &random)
                           .help = [this] { showHelp(); },
                       })
 {
+    m_main.dispatch().shareClickHistory(&m_clicks);
 }
 
 void Program::showHelp()
 {
-    if (!m_help)
+    if (!m_help) {
         m_help = std::make_unique<Ayuda>([this] { showMain(); });
-    m_help->show();
+        m_help->dispatch().shareClickHistory(&m_clicks);
+        QObject::connect(m_help.get(), &Ayuda::minimised, [this] { minimiseMainInsteadOfHelp(); });
+    }
+    // Where the main window stands now, even if the desktop's work area has
+    // changed since it was centred.
+    m_help->presentAt(m_main.pos());
     m_main.hide();
 }
 
 void Program::showMain()
 {
-    m_main.show();
+    // Back to its place, not to where Qt last heard the hidden window was: a
+    // desktop letting go of a window may misreport that.
+    m_main.presentAt(m_help->pos());
+    m_help->hide();
+}
+
+void Program::minimiseMainInsteadOfHelp()
+{
+    m_main.presentMinimisedAt(m_help->pos());
     m_help->hide();
 }

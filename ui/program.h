@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ayuda.h"
+#include "clickhistory.h"
 #include "clockseededrandom.h"
 #include "orbelo.h"
 #include "rollrules.h"
@@ -20,13 +21,19 @@ public:
     // Null until the help command first runs.
     Ayuda *helpWindow() { return m_help.get(); }
 
-    // Each shows the window being opened before it hides the other, so the
-    // program is never left with both hidden.
+    // Each shows the window being opened, normal and in the place of the
+    // other, before it hides the other, so the program is never left with
+    // both hidden.
     void showHelp();
     void showMain();
 
 private:
+    // The desktop minimised the help window: the main window takes its place
+    // minimised, where its taskbar entry brings it back.
+    void minimiseMainInsteadOfHelp();
+
     RollRules m_rules;
+    ClickHistory m_clicks;
     Orbelo m_main;
     std::unique_ptr<Ayuda> m_help;
 };

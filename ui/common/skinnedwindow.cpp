@@ -1,10 +1,12 @@
 #include "skinnedwindow.h"
 
+#include "mapstate.h"
 #include "picture.h"
 #include "runtime.h"
 #include "taskbar.h"
 
 #include <QPainter>
+#include <QWindow>
 
 SkinnedWindow::SkinnedWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -23,6 +25,29 @@ void SkinnedWindow::setBackground(const QPixmap &background)
     update();
 }
 
+void SkinnedWindow::presentAt(QPoint place)
+{
+    // Where Qt still believes the window minimised, whatever un-minimises it
+    // maps it at once, moving it included, before showEvent(): the taskbar
+    // hint must be on by then.
+    if (!m_taskbarEntry)
+        keepOffTaskbar(this);
+    move(place);
+    showNormal();
+}
+
+void SkinnedWindow::presentMinimisedAt(QPoint place)
+{
+    move(place);
+    // Qt un-minimises a window whenever it sets the native window's
+    // geometry, as showing does when the two disagree (the desktop moves a
+    // window it lets go of, and Qt hears of it in two steps): they agree
+    // before the window is minimised.
+    winId();
+    windowHandle()->setGeometry(geometry());
+    showMinimized();
+}
+
 void SkinnedWindow::paintEvent(QPaintEvent *)
 {
     // The painter clips to the region to repaint; the pixmap's device pixel
@@ -33,12 +58,11 @@ void SkinnedWindow::paintEvent(QPaintEvent *)
 
 void SkinnedWindow::showEvent(QShowEvent *event)
 {
-    // Centred once; the window cannot be dragged, so it stays put for the run,
-    // also when hidden and shown again.
-    if (!m_placed) {
+    // Centred once, unless placed before; the window cannot be dragged, so it
+    // stays put for the run, also when hidden and shown again.
+    if (!testAttribute(Qt::WA_Moved))
         Runtime::placeCentred(this);
-        m_placed = true;
-    }
+    setInitialMapState(this);
     // The desktop drops a window's states when it is hidden, so the hint goes
     // on again before every showing.
     if (!m_taskbarEntry)

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 // The style shared by Orbelo's windows: no frame, a fixed client area filled
-// by one unscaled picture, centred when first shown, the bronze pointer over
-// the whole surface, no keyboard.
+// by one unscaled picture, centred when first shown unless placed before, the
+// bronze pointer over the whole surface, no keyboard.
 class SkinnedWindow : public QWidget
 {
     Q_OBJECT
@@ -23,13 +23,20 @@ public:
     bool hasTaskbarEntry() const { return m_taskbarEntry; }
     void setTaskbarEntry(bool entry) { m_taskbarEntry = entry; }
 
+    // Shows the window normal at place, whatever state the desktop or Qt
+    // last left it in: a window restored from the taskbar, or minimised by
+    // the desktop and then hidden, comes back neither minimised nor with a
+    // taskbar entry it should not have.
+    void presentAt(QPoint place);
+    // Shows the hidden window at place straight to the taskbar.
+    void presentMinimisedAt(QPoint place);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QPixmap m_background;
-    bool m_placed = false;
     bool m_taskbarEntry = true;
 };
 

@@ -12,6 +12,13 @@ Ayuda::Ayuda(std::function<void()> returnCommand, QWidget *parent)
     m_dispatch.setTarget(m_controls.V, &m_back);
 }
 
+void Ayuda::changeEvent(QEvent *event)
+{
+    SkinnedWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Q_EMIT minimised();
+}
+
 // A close from the desktop leads back as "volver" does; closing the only
 // shown window would leave the program running with nothing on the screen.
 void Ayuda::closeEvent(QCloseEvent *event)

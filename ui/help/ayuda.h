@@ -19,7 +19,13 @@ public:
     Ui::Ayuda &controls() { return m_controls; }
     MouseDispatch &dispatch() { return m_dispatch; }
 
+Q_SIGNALS:
+    // The desktop minimised the window. With no taskbar entry to bring it
+    // back from, it must not stay so.
+    void minimised();
+
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A panel takes the top of the screen after start (the desktop's work area
+# shrinks): the help window still opens exactly where the main window
+# stands, and the main window comes back where it was.
+source "$(dirname "$0")/session.sh"
+start_session 1024 768
+start_orbelo "$1"
+
+# What a desktop announces when a 40-pixel panel appears at the top: the
+# work area the program centres its windows on.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,40,1024,728
+wait_until "the new work area" has_property '= 0, 40, 1024, 728' -root _NET_WORKAREA
+
+press_and_drag_off 30 170
+wait_until "the help window" find_window Ayuda
+help=$(find_window Ayuda)
+wait_until "the help window to be viewable" is_viewable "$help"
+read -r x y _ _ < <(window_geometry "$help")
+[[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the help window opened at $x,$y, not at $ORBELO_X,$ORBELO_Y"
+
+press_and_drag_off 150 180
+wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
+read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
+[[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"

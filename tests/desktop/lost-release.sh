@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The desktop hides the window for a moment and shows it again while a
+# button is held on a control (unmapped and mapped again, as a desktop's
+# "show desktop" does): that press is over. An image button returns to rest
+# without running its command, whether the release comes once the window is
+# back or while it is away; the ball finishes the roll it made. With every
+# button up no control stays held, so a click on F then opens the help
+# window, with the program still running.
+source "$(dirname "$0")/session.sh"
+start_session 1024 768
+start_orbelo "$1"
+
+start=$SESSION_DIR/start.png shot=$SESSION_DIR/shot.png
+s_at_rest=$(pixels_hash "$start" "${COIN_S[@]}")
+s_is_down() { [[ $(pixels_hash "$1" "${COIN_S[@]}") != "$s_at_rest" ]]; }
+s_at_rest() { [[ $(pixels_hash "$1" "${COIN_S[@]}") == "$s_at_rest" ]]; }
+# Clear of the numbers, on the ball's metal.
+metal=(115 135 70 25)
+ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
+is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }
+is_ball() { (($(mean_brightness "$1" "${metal[@]}") < ball_at_rest + 15)); }
+
+alive() { kill -0 "$ORBELO_PID" 2>/dev/null; }
+# PREDICATE PNG, or the program has ended: a wait that ends at once when the
+# release ran the exit coin.
+or_ended() { ! alive || "$@"; }
+
+hide_for_a_moment() {
+    xdotool windowunmap --sync "$ORBELO_WINDOW"
+    xdotool windowmap "$ORBELO_WINDOW"
+    wait_until "the window to be back" is_viewable "$ORBELO_WINDOW"
+}
+
+# Released once the window is back, over S.
+pointer_to 268 170
+xdotool mousedown 1
+wait_for_screen "the pushed-in exit coin" "$shot" s_is_down
+hide_for_a_moment
+xdotool mouseup 1
+wait_for_screen "the exit coin at rest" "$shot" or_ended s_at_rest
+alive || fail "the exit coin ran after the desktop hid the window mid-press"
+
+# Released while the window is away.
+xdotool mousedown 1
+wait_for_screen "the pushed-in exit coin" "$shot" s_is_down
+xdotool windowunmap --sync "$ORBELO_WINDOW"
+xdotool mouseup 1
+xdotool windowmap "$ORBELO_WINDOW"
+wait_until "the window to be back" is_viewable "$ORBELO_WINDOW"
+wait_for_screen "the exit coin at rest" "$shot" s_at_rest
+
+# The ball, released once the window is back and off the window.
+pointer_to 150 150
+xdotool mousedown 1
+wait_for_screen "the flash while the ball is held" "$shot" is_flash
+hide_for_a_moment
+pointer_to -40 250
+xdotool mouseup 1
+wait_for_screen "the ball back from the flash" "$shot" is_ball
+
+pointer_to 30 170
+xdotool click 1
+wait_until "the help window, or the end of the program" or_ended find_window Ayuda
+alive || fail "a click on F ended the program"
+help=$(find_window Ayuda)
+wait_until "the help window to be viewable" is_viewable "$help"
