@@ -5,10 +5,12 @@
 namespace {
 
 // One mouse event on the main window: a press or a release of a button at a
-// window point, or the desktop taking the mouse away.
+// window point, or the desktop taking the mouse away. A lone press says every
+// other button is up, and a move with no button says the same: what Qt hands
+// the window when the release of a hold went elsewhere.
 struct MouseStep
 {
-    enum Kind { Press, Release, Deactivate } kind;
+    enum Kind { Press, Release, Deactivate, LonePress, MoveWithNoButton, MinimiseAndRestore } kind;
     Qt::MouseButton button;
     QPoint at;
 };
@@ -23,7 +25,14 @@ MouseStep releaseAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     return {MouseStep::Release, button, at};
 }
 
+MouseStep lonePressAt(QPoint at)
+{
+    return {MouseStep::LonePress, Qt::LeftButton, at};
+}
+
 const MouseStep deactivate{MouseStep::Deactivate, Qt::NoButton, {}};
+const MouseStep moveWithNoButton{MouseStep::MoveWithNoButton, Qt::NoButton, {150, 100}};
+const MouseStep minimiseAndRestore{MouseStep::MinimiseAndRestore, Qt::NoButton, {}};
 
 const QPoint OnS(268, 170);
 const QPoint OnM(268, 30);
@@ -31,6 +40,39 @@ const QPoint OnF(30, 170);
 const QPoint OnMOverTheBall(237, 30);
 const QPoint Outside(-30, 260);
 const QPoint OnBackground(5, 100);
+
+void send(QWidget &window, QEvent::Type type, const MouseStep &step, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, step.at, window.mapToGlobal(step.at), step.button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+}
+
+void play(OrbeloFixture &f, const MouseStep &step)
+{
+    switch (step.kind) {
+    case MouseStep::Press:
+        QTest::mousePress(&f.window, step.button, {}, step.at);
+        break;
+    case MouseStep::Release:
+        QTest::mouseRelease(&f.window, step.button, {}, step.at);
+        break;
+    case MouseStep::Deactivate: {
+        QEvent deactivation(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&f.window, &deactivation);
+        break;
+    }
+    case MouseStep::LonePress:
+        send(f.window, QEvent::MouseButtonPress, step, step.button);
+        break;
+    case MouseStep::MoveWithNoButton:
+        send(f.window, QEvent::MouseMove, step, Qt::NoButton);
+        break;
+    case MouseStep::MinimiseAndRestore:
+        f.window.showMinimized();
+        f.window.showNormal();
+        break;
+    }
+}
 
 } // namespace
 
@@ -45,6 +87,7 @@ private slots:
     void sequences();
     void downPictureWhileHeld_data();
     void downPictureWhileHeld();
+    void cancelledBallPressShowsTheRoll_data();
     void cancelledBallPressShowsTheRoll();
     void windowTornDownMidPress_data();
     void windowTornDownMidPress();
@@ -81,6 +124,12 @@ void TestButtons::sequences_data()
                                                        << QStringList{};
     QTest::newRow("a press after a cancelled one") << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)}
                                                    << QStringList{"minimise"};
+    QTest::newRow("release lost, a move with no button")
+        << QList{pressAt(OnS), moveWithNoButton, releaseAt(OnS)} << QStringList{};
+    QTest::newRow("release lost, the next press goes where it lands")
+        << QList{pressAt(OnS), lonePressAt(OnF), releaseAt(OnF)} << QStringList{"help"};
+    QTest::newRow("release lost, the next press on the same coin")
+        << QList{pressAt(OnS), lonePressAt(OnS), releaseAt(OnS)} << QStringList{"exit"};
 }
 
 void TestButtons::sequences()
@@ -89,21 +138,8 @@ void TestButtons::sequences()
     QFETCH(QStringList, commands);
     OrbeloFixture f;
     f.random.queueFace(50);
-    for (const MouseStep &step : steps) {
-        switch (step.kind) {
-        case MouseStep::Press:
-            QTest::mousePress(&f.window, step.button, {}, step.at);
-            break;
-        case MouseStep::Release:
-            QTest::mouseRelease(&f.window, step.button, {}, step.at);
-            break;
-        case MouseStep::Deactivate: {
-            QEvent deactivation(QEvent::WindowDeactivate);
-            QApplication::sendEvent(&f.window, &deactivation);
-            break;
-        }
-        }
-    }
+    for (const MouseStep &step : steps)
+        play(f, step);
     QCOMPARE(f.commandsRun, commands);
     // Every button is back at rest once no mouse button is held.
     const Ui::Orbelo &c = f.window.controls();
@@ -142,14 +178,23 @@ void TestButtons::downPictureWhileHeld()
     QVERIFY(!f.window.findChild<QWidget *>(down)->isVisible());
 }
 
+void TestButtons::cancelledBallPressShowsTheRoll_data()
+{
+    QTest::addColumn<MouseStep>("loss");
+
+    QTest::newRow("the desktop minimises the window") << minimiseAndRestore;
+    QTest::newRow("a move with no button down") << moveWithNoButton;
+    QTest::newRow("a press with every other button up") << lonePressAt(OnBackground);
+}
+
 void TestButtons::cancelledBallPressShowsTheRoll()
 {
+    QFETCH(MouseStep, loss);
     OrbeloFixture f;
     f.random.queueFace(97);
     QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
     QVERIFY(f.window.controls().Destello->isVisible());
-    f.window.showMinimized();
-    f.window.showNormal();
+    play(f, loss);
     const Ui::Orbelo &c = f.window.controls();
     QVERIFY(c.Bola->isVisible());
     QVERIFY(!c.Destello->isVisible());
