@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deliverywatch.h"
 
+#include "formlayout.h"
 #include "program.h"
 
 #include <QCoreApplication>
@@ -35,16 +38,23 @@ void DeliveryWatch::look()
     QString fault = m_roll.look(m_expectedRolls);
     if (fault.isEmpty() && m_expectedWindows && windows() != *m_expectedWindows) {
         const Windows now = windows();
-        fault = QStringLiteral("the windows ended main %1%2, help %3")
+        fault = QStringLiteral("the windows ended main %1%2, help %3%4")
                     .arg(now.mainShown ? QLatin1String("shown") : QLatin1String("hidden"),
                          now.mainMinimised ? QLatin1String(" minimised") : QLatin1String(""),
-                         now.helpShown ? QLatin1String("shown") : QLatin1String("hidden"));
+                         now.helpShown ? QLatin1String("shown") : QLatin1String("hidden"),
+                         now.helpMinimised ? QLatin1String(" minimised") : QLatin1String(""));
     }
     if (!fault.isEmpty() && m_fault.isEmpty())
         m_fault = m_delivery.isEmpty() ? fault : QStringLiteral("after %1: %2").arg(m_delivery, fault);
     m_delivery.clear();
     m_expectedRolls = 0;
     m_expectedWindows.reset();
+}
+
+void DeliveryWatch::expectAfter(const QString &act, Windows windows)
+{
+    m_delivery = act;
+    m_expectedWindows = windows;
 }
 
 bool DeliveryWatch::eventFilter(QObject *watched, QEvent *event)
@@ -60,7 +70,10 @@ bool DeliveryWatch::eventFilter(QObject *watched, QEvent *event)
         look();
         const auto &mouse = *static_cast<QMouseEvent *>(event);
         const bool firstButtonDown = mouse.buttons() == mouse.button();
-        expect(window, mouse, m_holds.press(window, controlAt(window, mouse.position().toPoint()), firstButtonDown));
+        // Only a first press picks a control, and it finds the window at rest.
+        const HoldModel::Target underPointer =
+            firstButtonDown ? targetAt(window, mouse.position().toPoint()) : HoldModel::Target::Unknown;
+        expect(window, mouse, m_holds.press(window, underPointer, firstButtonDown));
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -88,13 +101,14 @@ DeliveryWatch::Windows DeliveryWatch::windows()
 {
     const Orbelo &main = m_program.mainWindow();
     const Ayuda *help = m_program.helpWindow();
-    return {main.isVisible(), main.isMinimized(), help && help->isVisible()};
+    return {main.isVisible(), main.isMinimized(), help && help->isVisible(), help && help->isMinimized()};
 }
 
-const QWidget *DeliveryWatch::controlAt(const QWidget *window, QPoint point)
+HoldModel::Target DeliveryWatch::targetAt(const QWidget *window, QPoint point)
 {
-    Ayuda *help = m_program.helpWindow();
-    return window == help ? help->dispatch().controlAt(point) : m_program.mainWindow().dispatch().controlAt(point);
+    if (window == m_program.helpWindow())
+        return FormLayout::helpTargetAt(point);
+    return FormLayout::mainTargetAt(*window, point, m_program.roll());
 }
 
 void DeliveryWatch::expect(const QWidget *window, const QMouseEvent &event, HoldModel::Target target)

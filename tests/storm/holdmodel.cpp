@@ -1,25 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "holdmodel.h"
 
-#include <QWidget>
-
-HoldModel::Target HoldModel::targetOf(const QWidget *control)
-{
-    // As the windows wire their controls: the small added-roll number over
-    // the ball takes a press of its own and does nothing with it.
-    static const QHash<QString, Target> wiring{
-        {QStringLiteral("Bola"), Target::Ball},     {QStringLiteral("Orbelus"), Target::Ball},
-        {QStringLiteral("S"), Target::Exit},        {QStringLiteral("M"), Target::Minimise},
-        {QStringLiteral("F"), Target::Help},        {QStringLiteral("V"), Target::Return},
-    };
-    return control ? wiring.value(control->objectName(), Target::Nothing) : Target::Nothing;
-}
-
-HoldModel::Target HoldModel::press(const QWidget *window, const QWidget *underPointer, bool firstButtonDown)
+HoldModel::Target HoldModel::press(const QWidget *window, Target underPointer, bool firstButtonDown)
 {
     // With every other button up, any earlier hold is over, whether or not
     // its last release reached the window.
     if (firstButtonDown)
-        m_holds.insert(window, targetOf(underPointer));
+        m_holds.insert(window, underPointer);
     // The buttons already down went down on the other window or outside, or
     // with a press the desktop cancelled; whether a press joining them starts
     // a hold is left open.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>
@@ -6,7 +8,7 @@ class QWidget;
 
 // The control each window's mouse events should reach, followed from the
 // events Qt hands the window: the first button down starts a hold on the
-// front-most shown control under the pointer, every further press and
+// control under the pointer, every further press and
 // release goes to that control, and the hold ends when every button is up or
 // the desktop takes the mouse away. Each window's hold is its own.
 class HoldModel
@@ -14,10 +16,8 @@ class HoldModel
 public:
     enum class Target { Nothing, Ball, Exit, Minimise, Help, Return, Unknown };
 
-    static Target targetOf(const QWidget *control);
-
-    // underPointer: the front-most shown control at the press, or null.
-    Target press(const QWidget *window, const QWidget *underPointer, bool firstButtonDown);
+    // underPointer: what the front-most shown control at the press does.
+    Target press(const QWidget *window, Target underPointer, bool firstButtonDown);
     Target release(const QWidget *window, bool lastButtonUp);
     void cancel(const QWidget *window);
 

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storm.h"
 
+#include "desktop.h"
 #include "places.h"
 #include "rollchecks.h"
 #include "runtimeerror.h"
@@ -11,7 +14,11 @@ namespace {
 
 constexpr Qt::MouseButtons AllButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 constexpr std::size_t TrailLength = 16;
-const StormEvent RestoreMain{StormEvent::Restore, Qt::NoButton, nullptr, {}, false};
+
+StormEvent onMain(StormEvent::Kind kind)
+{
+    return {kind, Qt::NoButton, nullptr, {}, false};
+}
 
 StormEvent as(StormEvent event, StormEvent::Kind kind, Qt::MouseButton button = Qt::NoButton)
 {
@@ -76,9 +83,8 @@ QString Storm::trail() const
 
 StormEvent Storm::choose()
 {
-    // No pointer reaches a minimised window: the player brings it back first.
-    if (m_program.mainWindow().isMinimized())
-        return RestoreMain;
+    if (std::optional<StormEvent> back = bringBack())
+        return *back;
     const bool onHelp = helpShown();
     const Place &place = pickPlace(onHelp, m_random);
     const StormEvent move{StormEvent::Move, Qt::NoButton, &place, pointIn(place, m_random), onHelp};
@@ -88,33 +94,52 @@ StormEvent Storm::choose()
     const bool doubleClickKeepsWindow = free != Qt::NoButton && !place.movesWindows && !m_holdMayMoveWindows;
     const std::uint32_t pick = m_random.below(100);
     if (m_held == Qt::NoButton) {
-        if (pick < 55)
+        if (pick < 54)
             return as(move, StormEvent::Press, anyOf(free));
-        if (pick < 80)
+        if (pick < 79)
             return move;
-        if (pick < 97)
+        if (pick < 96)
             return doubleClickKeepsWindow ? as(move, StormEvent::DoubleClick, anyOf(free)) : move;
         // A release of a button that is not down.
-        return as(move, StormEvent::Release, anyOf(AllButtons));
+        if (pick < 98)
+            return as(move, StormEvent::Release, anyOf(AllButtons));
+        return desktopAct(onHelp);
     }
     if (pick < 25 && free != Qt::NoButton)
         return as(move, StormEvent::Press, anyOf(free));
-    if (pick < 70)
+    if (pick < 68)
         return as(move, StormEvent::Release, anyOf(m_held));
-    if (pick < 88)
+    if (pick < 86)
         return move;
-    if (pick < 94)
+    if (pick < 92)
         return doubleClickKeepsWindow ? as(move, StormEvent::DoubleClick, anyOf(free)) : move;
-    return {StormEvent::Deactivate, Qt::NoButton, nullptr, {}, onHelp};
+    if (pick < 96)
+        return {StormEvent::Deactivate, Qt::NoButton, nullptr, {}, onHelp};
+    return desktopAct(onHelp);
 }
 
 StormEvent Storm::nextRelease()
 {
-    if (m_program.mainWindow().isMinimized())
-        return RestoreMain;
+    if (std::optional<StormEvent> back = bringBack())
+        return *back;
     const bool onHelp = helpShown();
     const Place &place = pickPlace(onHelp, m_random);
     return {StormEvent::Release, anyOf(m_held), &place, pointIn(place, m_random), onHelp};
+}
+
+// No pointer reaches a minimised window: the desktop takes it off the screen
+// if the program minimised it, and the player brings it back.
+std::optional<StormEvent> Storm::bringBack()
+{
+    if (!m_program.mainWindow().isMinimized())
+        return std::nullopt;
+    return onMain(m_mainOffScreen ? StormEvent::Restore : StormEvent::TakeOffScreen);
+}
+
+StormEvent Storm::desktopAct(bool onHelp)
+{
+    const bool close = onHelp && m_random.below(2) == 0;
+    return {close ? StormEvent::Close : StormEvent::Minimise, Qt::NoButton, nullptr, {}, onHelp};
 }
 
 Qt::MouseButton Storm::anyOf(Qt::MouseButtons buttons)
@@ -149,7 +174,8 @@ QString Storm::play(const StormEvent &event)
 
 // Through QTest's QWindow functions, which hand the event to the window
 // system interface as a platform plugin would, so Qt's own delivery (double
-// click detection, the pointer's grab) runs before the window sees it.
+// click detection, the pointer's grab) runs before the window sees it. The
+// desktop's acts go the same way.
 void Storm::perform(const StormEvent &event)
 {
     SkinnedWindow *window = event.onHelp ? static_cast<SkinnedWindow *>(m_program.helpWindow()) : &m_program.mainWindow();
@@ -157,6 +183,7 @@ void Storm::perform(const StormEvent &event)
     switch (event.kind) {
     case StormEvent::Press:
         QTest::mousePress(handle, event.button, {}, event.at);
+        Desktop::focusClicked(*window);
         m_held |= event.button;
         m_holdMayMoveWindows = m_holdMayMoveWindows || event.place->movesWindows;
         break;
@@ -170,17 +197,38 @@ void Storm::perform(const StormEvent &event)
         break;
     case StormEvent::DoubleClick:
         QTest::mouseDClick(handle, event.button, {}, event.at);
+        Desktop::focusClicked(*window);
         break;
-    case StormEvent::Deactivate: {
-        QEvent deactivation(QEvent::WindowDeactivate);
-        QApplication::sendEvent(window, &deactivation);
+    case StormEvent::Deactivate:
+        Desktop::focusElsewhere();
         break;
-    }
+    // Minimising the help window, which has no taskbar entry, leaves the
+    // main window minimised in its place: the player can always bring the
+    // program back.
+    case StormEvent::Minimise:
+        m_watch.expectAfter(describe(event), {true, true, false});
+        Desktop::minimise(*window);
+        m_mainOffScreen = true;
+        break;
+    case StormEvent::Close:
+        m_watch.expectAfter(describe(event), {true, false, false});
+        Desktop::close(*window);
+        break;
+    case StormEvent::TakeOffScreen:
+        m_watch.expectAfter(describe(event), {true, true, false});
+        Desktop::takeOffScreen(*window);
+        m_mainOffScreen = true;
+        break;
     case StormEvent::Restore:
-        m_program.mainWindow().showNormal();
-        QCoreApplication::processEvents();
+        m_watch.expectAfter(describe(event), {true, false, false});
+        Desktop::restore(*window);
+        m_mainOffScreen = false;
         break;
     }
+    // What the program asked of the window system meanwhile lands before the
+    // next event, as after QTest's mouse events.
+    if (!event.isMouse())
+        QCoreApplication::processEvents();
     m_watch.look();
 }
 
@@ -188,6 +236,8 @@ void Storm::tally(const StormEvent &event, Qt::MouseButtons heldBefore)
 {
     m_reach.pressesWhileHeld += event.kind == StormEvent::Press && heldBefore != Qt::NoButton ? 1 : 0;
     m_reach.deactivationsMidPress += event.kind == StormEvent::Deactivate ? 1 : 0;
+    m_reach.minimisesByDesktop += event.kind == StormEvent::Minimise ? 1 : 0;
+    m_reach.closesOfHelp += event.kind == StormEvent::Close ? 1 : 0;
     m_reach.restores += event.kind == StormEvent::Restore ? 1 : 0;
     const bool open = m_program.roll().Mode == RollMode::Open;
     m_reach.openRolls += open && !m_wasOpen ? 1 : 0;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "deliverywatch.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
 // How much of the program a storm reached: a storm that never got somewhere
@@ -18,6 +21,8 @@ struct StormReach
     int doubleClicks = 0;
     int pressesWhileHeld = 0;
     int deactivationsMidPress = 0;
+    int minimisesByDesktop = 0;
+    int closesOfHelp = 0;
     int restores = 0;
     int helpVisits = 0;
     int openRolls = 0;
@@ -25,8 +30,9 @@ struct StormReach
 
 // A player's mouse gone wild over one program: a seeded stream of presses,
 // releases, moves and double clicks of any buttons, anywhere on and around
-// whichever window is shown, with the desktop now and then taking the mouse
-// away, checked after every event. The same seed makes the same storm.
+// whichever window is shown, with the desktop now and then taking the focus
+// away, minimising or closing the window, checked after every event. The
+// same seed makes the same storm.
 class Storm
 {
 public:
@@ -47,6 +53,8 @@ public:
 private:
     StormEvent choose();
     StormEvent nextRelease();
+    std::optional<StormEvent> bringBack();
+    StormEvent desktopAct(bool onHelp);
     Qt::MouseButton anyOf(Qt::MouseButtons buttons);
     bool helpShown();
     QString play(const StormEvent &event);
@@ -63,6 +71,8 @@ private:
     Qt::MouseButtons m_held;
     // A press of the current hold may yet hide or minimise its window.
     bool m_holdMayMoveWindows = false;
+    // The desktop has done its part of minimising the main window.
+    bool m_mainOffScreen = false;
     QString m_runtimeError;
     qint64 m_events = 0;
     qint64 m_mouseEvents = 0;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stormevent.h"
 
 #include "places.h"
@@ -31,6 +33,12 @@ QLatin1String kindName(StormEvent::Kind kind)
         return QLatin1String("double click");
     case StormEvent::Deactivate:
         return QLatin1String("the desktop deactivates");
+    case StormEvent::Minimise:
+        return QLatin1String("the desktop minimises");
+    case StormEvent::Close:
+        return QLatin1String("the desktop closes");
+    case StormEvent::TakeOffScreen:
+        return QLatin1String("the desktop takes off the screen");
     case StormEvent::Restore:
         return QLatin1String("the desktop restores");
     }

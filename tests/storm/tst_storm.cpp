@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storm.h"
 
 #include <QElapsedTimer>
@@ -93,6 +95,8 @@ void TestStorm::storm()
         {"double clicks delivered", reach.doubleClicks},
         {"presses while another button was held", reach.pressesWhileHeld},
         {"deactivations mid-press", reach.deactivationsMidPress},
+        {"minimises by the desktop", reach.minimisesByDesktop},
+        {"closes of the help window by the desktop", reach.closesOfHelp},
         {"restores of the minimised main window", reach.restores},
         {"visits to the help window", reach.helpVisits},
         {"rolls that opened", reach.openRolls},
