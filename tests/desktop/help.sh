@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # F opens the help window in the main window's place, with no taskbar entry;
 # V, pressed with the right button and released off the window, brings the
 # main window back with the roll as it was. The desktop's close on the help
-# window does the same.
+# window, by its key (Alt+F4) or from a pager, does the same.
 source "$(dirname "$0")/session.sh"
 start_session 1024 768
 start_orbelo "$1"
@@ -38,8 +41,11 @@ press_and_drag_off 150 180 3
 main_is_back
 first_help=$HELP_WINDOW
 
-open_help
-[[ $HELP_WINDOW == "$first_help" ]] || fail "a second help window was made"
-xdotool windowactivate --sync "$HELP_WINDOW" key alt+F4
-main_is_back
-kill -0 "$ORBELO_PID" || fail "the program ended"
+for how in "${CLOSE_WAYS[@]}"; do
+    desktop_can_close "$how" || continue
+    open_help
+    [[ $HELP_WINDOW == "$first_help" ]] || fail "a second help window was made"
+    close_from_desktop "$how" "$HELP_WINDOW"
+    main_is_back
+    kill -0 "$ORBELO_PID" || fail "the program ended after the desktop's close ($how) on the help window"
+done

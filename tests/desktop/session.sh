@@ -1,42 +1,83 @@
 # A private X server with a real window manager for one desktop test.
 # Sourced by the tests; every wait has a deadline, none is a bare sleep.
+#
+# ORBELO_WM picks the window manager: openbox (the default), kwin, mutter,
+# xfwm4, icewm or fluxbox.
 
 set -euo pipefail
 
 DEADLINE_SECONDS=${DEADLINE_SECONDS:-30}
 POLL_SECONDS=${POLL_SECONDS:-0.05}
+ORBELO_WM=${ORBELO_WM:-openbox}
 # Further arguments for the X server, set before start_session.
 XVFB_ARGS=()
 SESSION_DIR=$(mktemp -d)
+# What runs on the session's display: the program and whatever else a test
+# starts there.
 SESSION_PIDS=()
+# What the session stands on.
+XVFB_PID="" WM_PID="" BUS_PID=""
 # Held open and never written: reading it with a timeout is a sleep without
 # starting a process.
 exec {PAUSE_FD}<> <(:)
+# Where a failure is told, even from inside a wait that silences its command.
+exec {REPORT_FD}>&2
+
+# The caller's locale is no business of the session. (In the C locale, as on
+# a minimal Debian with LANG unset, openbox now and then misses Alt+F4 just
+# after the keyboard switch that start_session makes early.)
+unset "${!LC_@}" LANGUAGE
+export LANG=C.UTF-8
+# Nor is the caller's desktop: no window manager, program or service started
+# here may reach the caller's session bus.
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 
 # Ends with the message and the tail of what the session's programs printed.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($ORBELO_WM): $*" >&"$REPORT_FD"
     local log
     for log in "$SESSION_DIR"/*.log "$SESSION_DIR"/*.out; do
-        [[ -s $log ]] && { echo "--- ${log##*/}"; tail -n 20 "$log"; } >&2
+        [[ -s $log ]] && { echo "--- ${log##*/}"; tail -n 20 "$log"; } >&"$REPORT_FD"
     done
+    # ORBELO_DESKTOP_KEEP=DIR keeps the failed session's screenshots and logs.
+    [[ -z ${ORBELO_DESKTOP_KEEP:-} ]] || cp -r "$SESSION_DIR" "$ORBELO_DESKTOP_KEEP"
     exit 1
 }
 
+# The program goes first, then the X server: the window manager loses its
+# display and ends by itself, unsignalled (fluxbox's handler for SIGTERM
+# makes X calls and deadlocks when it lands inside one). The bus goes last,
+# so that what it started for the window manager sees it go and ends.
 end_session() {
     local pid
-    for pid in "${SESSION_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    for pid in "${SESSION_PIDS[@]}" "$XVFB_PID"; do
+        stop_process TERM "$pid"
     done
-    for pid in "${SESSION_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_process "" "$WM_PID"
+    stop_process TERM "$BUS_PID"
     rm -rf "$SESSION_DIR"
 }
 trap end_session EXIT
 
 pause() {
     read -r -t "$1" -u "$PAUSE_FD" || true
+}
+
+# stop_process SIGNAL PID: sends SIGNAL (none if empty) to a process of the
+# session and, if it has not ended within a few seconds, kills it. Either way
+# it is reaped.
+stop_process() {
+    local signal=$1 pid=$2 stat
+    [[ -n $pid ]] || return 0
+    [[ -z $signal ]] || kill "-$signal" "$pid" 2>/dev/null || true
+    local deadline=$((SECONDS + 5))
+    while ((SECONDS < deadline)) && stat=$(cat "/proc/$pid/stat" 2>/dev/null); do
+        stat=${stat##*) }
+        [[ ${stat%% *} != Z ]] || break
+        pause 0.02
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 # wait_until DESCRIPTION COMMAND...: retries COMMAND every POLL_SECONDS until
@@ -51,25 +92,91 @@ wait_until() {
     done
 }
 
+# The window manager's command line, and whether it needs a session bus:
+# kwin, mutter and xfwm4 keep settings and shortcuts in services reached over
+# D-Bus (xfwm4 does not even start without its settings service).
+window_manager() {
+    local package
+    case $ORBELO_WM in
+    openbox) WM_COMMAND=(openbox --sm-disable) WM_BUS=0 package=openbox ;;
+    kwin) WM_COMMAND=(kwin_x11) WM_BUS=1 package="kwin-x11 and kwin-style-breeze" ;;
+    mutter) WM_COMMAND=(mutter --x11 --sm-disable) WM_BUS=1 package=mutter ;;
+    xfwm4) WM_COMMAND=(xfwm4 --sm-client-disable) WM_BUS=1 package=xfwm4 ;;
+    icewm) WM_COMMAND=(icewm) WM_BUS=0 package=icewm ;;
+    fluxbox) WM_COMMAND=(fluxbox) WM_BUS=0 package=fluxbox ;;
+    *) fail "unknown window manager '$ORBELO_WM' in ORBELO_WM" ;;
+    esac
+    command -v "${WM_COMMAND[0]}" >/dev/null ||
+        fail "${WM_COMMAND[0]} is not installed (Debian: $package)"
+}
+
 start_session() {
     local width=${1:-1024} height=${2:-768}
+    window_manager
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -nolisten tcp "${XVFB_ARGS[@]}" \
+    # -noreset: with the default, the server resets whenever its last client
+    # leaves, and a reset drops every connection still being set up. A poll
+    # of the root window that ends just as the window manager connects then
+    # takes the window manager's display away from it.
+    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset "${XVFB_ARGS[@]}" \
         >"$SESSION_DIR/xvfb.log" 2>&1 &
-    SESSION_PIDS+=($!)
+    XVFB_PID=$!
     local number=""
     read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
+    exec {displayfd}>&-
     export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY
+    # The first key sent through XTEST switches the server's keyboard over
+    # to the XTEST device, and the server tells its clients the keyboard
+    # changed. Window managers then take their keys again, and the key that
+    # made the switch can go by unseen: KDE's global-shortcut service missed
+    # Alt+F4 one time in three, openbox in the C locale one time in ten.
+    # Make the switch now, while no client is there to be told.
+    xdotool key shift
 
-    openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
-    SESSION_PIDS+=($!)
+    # The window manager gets a home of its own: nothing from the caller's
+    # settings comes in, and what it writes on its first run stays here.
+    local home=$SESSION_DIR/home
+    mkdir -p "$home" "$SESSION_DIR/runtime"
+    chmod 700 "$SESSION_DIR/runtime"
+    # fluxbox sets the style's wallpaper with whatever image viewer it finds,
+    # and with ImageMagick's it fails and says so in a window over the
+    # screen's centre.
+    mkdir -p "$home/.fluxbox"
+    echo 'background: none' >"$home/.fluxbox/overlay"
+    local wm_env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+        XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$SESSION_DIR/runtime")
+    if ((WM_BUS)); then
+        start_bus "${wm_env[@]}"
+    fi
+
+    env "${wm_env[@]}" "${WM_COMMAND[@]}" >"$SESSION_DIR/wm.log" 2>&1 &
+    WM_PID=$!
     wait_until "the window manager to claim the screen" \
-        has_property 'window id' -root _NET_SUPPORTING_WM_CHECK
-    # openbox still ignores windows mapped while it finishes starting: wait
-    # until it has framed a probe window, mapping a new probe now and then in
-    # case one went unseen.
-    wait_until "the window manager to frame a window" probe_is_framed
+        wm_alive_and has_property 'window id' -root _NET_SUPPORTING_WM_CHECK
+    # Some window managers (openbox) still ignore windows mapped while they
+    # finish starting: wait until it has framed a probe window, mapping a new
+    # probe now and then in case one went unseen.
+    wait_until "the window manager to frame a window" wm_alive_and probe_is_framed
+}
+
+# start_bus ENVIRONMENT...: a session bus for this session alone, for the
+# window manager and the program.
+start_bus() {
+    exec {busfd}<> <(:)
+    env "$@" dbus-daemon --session --nofork --nopidfile --print-address="$busfd" \
+        >"$SESSION_DIR/bus.log" 2>&1 &
+    BUS_PID=$!
+    local address=""
+    read -r -t "$DEADLINE_SECONDS" address <&"$busfd" || fail "the session bus did not start"
+    exec {busfd}>&-
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+# wm_alive_and COMMAND...: fails the test at once if the window manager has
+# ended, else runs COMMAND.
+wm_alive_and() {
+    kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended"
+    "$@"
 }
 
 probe_is_framed() {
@@ -109,10 +216,18 @@ is_painted() {
     (($(mean_brightness "$1" 0 0 300 200) > 60))
 }
 
+# find_window TITLE: prints the id of the program's window titled TITLE, if
+# it has one. xdotool walks the whole window tree, and a window destroyed
+# under the walk ends it with BadWindow; window managers make and drop
+# windows of their own as they take a new one in (kwin nearly every time),
+# so a walk cut short that way says nothing and is walked again.
 find_window() {
-    local id
-    id=$(xdotool search --all --pid "$ORBELO_PID" --name "^$1\$" 2>/dev/null | head -n 1)
-    [[ -n $id ]] && echo "$id"
+    local found error=$SESSION_DIR/find-window.err deadline=$((SECONDS + DEADLINE_SECONDS))
+    until found=$(xdotool search --all --pid "$ORBELO_PID" --name "^$1\$" 2>"$error") ||
+        [[ $(<"$error") != *BadWindow* ]]; do
+        ((SECONDS < deadline)) || fail "the window tree never held still for a search"
+    done
+    [[ -n $found ]] && echo "${found%%$'\n'*}"
 }
 
 # has_property TEXT XPROP_ARGUMENTS...: what xprop prints holds TEXT.
@@ -165,8 +280,11 @@ window_geometry() {
         END {print x, y, w, h}'
 }
 
+# Stored without compression: compressing the whole screen costs more than
+# the test itself where the desktop has a gradient behind the window
+# (mutter's takes over a second a shot).
 screenshot() {
-    import -window root "$1"
+    import -window root -define png:compression-level=0 -define png:compression-filter=0 "$1"
 }
 
 # Regions are given in window coordinates; ORBELO_X and ORBELO_Y place the
@@ -192,4 +310,81 @@ wait_for_screen() {
     shift 2
     shot_and_check() { screenshot "$png" && "$@" "$png"; }
     wait_until "$what" shot_and_check "$@"
+}
+
+# is_managed ID: the window manager has taken the window in hand. Every one
+# sets ICCCM's WM_STATE; not every one sets _NET_FRAME_EXTENTS on a window
+# without a frame (kwin and mutter do not).
+is_managed() {
+    has_property 'window state:' -id "$1" WM_STATE
+}
+
+# toplevel_geometry ID: "X Y WIDTH HEIGHT" of what stands on the screen for
+# the window: the window manager's frame around it, or the window itself
+# where the window manager gave it none.
+toplevel_geometry() {
+    local id=$1 tree root parent
+    while :; do
+        tree=$(xwininfo -children -id "$id")
+        root=$(awk '/Root window id:/ {print $4}' <<<"$tree")
+        parent=$(awk '/Parent window id:/ {print $4}' <<<"$tree")
+        [[ $parent != "$root" ]] || break
+        id=$parent
+    done
+    window_geometry "$id"
+}
+
+# work_area: "X Y WIDTH HEIGHT" of the screen less the window manager's
+# panels, as it announces it; the whole screen where it announces none.
+work_area() {
+    local area
+    area=$(xprop -root -notype _NET_WORKAREA)
+    if [[ $area == *' = '* ]]; then
+        area=${area#* = }
+        tr -d , <<<"$area" | awk '{print $1, $2, $3, $4}'
+    else
+        xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print 0, 0, w, h}'
+    fi
+}
+
+# Ways to close a window from the desktop:
+#   key    Alt+F4, the window manager's key for it;
+#   panel  the close in a taskbar's or a pager's menu, which asks the window
+#          manager with _NET_CLOSE_WINDOW.
+CLOSE_WAYS=(key panel)
+
+# desktop_can_close HOW: whether this desktop offers that way; where it does
+# not, says why.
+desktop_can_close() {
+    if [[ $1 == key && $ORBELO_WM == mutter ]]; then
+        # mutter 43 grabs its keys on a window's frame, or on the window
+        # itself where it has none; on a window without a frame the grab
+        # never fires (a bare xmessage stripped of its frame does not close
+        # either).
+        echo "mutter does not act on Alt+F4 over a window without a frame: not tried" >&2
+        return 1
+    fi
+}
+
+# close_from_desktop HOW WINDOW: the player closes WINDOW from the desktop.
+close_from_desktop() {
+    local how=$1 window=$2
+    case $how in
+    key)
+        if [[ $ORBELO_WM == kwin ]]; then
+            # kwin leaves its keys to KDE's global-shortcut service, which the
+            # session bus starts for it; the key works once the service holds
+            # kwin's "close window" shortcut.
+            wait_until "KDE's global-shortcut service to hold kwin's Alt+F4" kwin_close_key_is_bound
+        fi
+        xdotool windowactivate --sync "$window" key alt+F4
+        ;;
+    panel) wmctrl -i -c "$window" ;;
+    *) fail "close_from_desktop: no way '$how'" ;;
+    esac
+}
+
+kwin_close_key_is_bound() {
+    [[ $(dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
+        org.kde.KGlobalAccel.shortcut "array:string:kwin,Window Close,KWin,Close Window") == *int32* ]]
 }
