@@ -17,7 +17,7 @@ QFont availableFace(QFont font)
     const QString wanted = font.family();
     auto family = found.constFind(wanted);
     if (family == found.constEnd()) {
-        const QString standIn = QStringLiteral("Klaudia");
+        const QString standIn = QStringLiteral("Isabella");
         family = found.insert(wanted, QFontDatabase::hasFamily(wanted)    ? wanted
                                       : QFontDatabase::hasFamily(standIn) ? standIn
                                                                           : QStringLiteral("serif"));

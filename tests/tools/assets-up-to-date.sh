@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The committed pictures are exactly what the generator draws: nothing under
 # assets/ or packaging/icons/ is edited by hand or left stale.
 #   assets-up-to-date.sh GENERATOR SOURCE_ROOT

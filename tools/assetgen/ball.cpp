@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ball.h"
 
 #include "layout.h"
@@ -11,22 +14,16 @@
 
 namespace {
 
-constexpr float kBallRadius = 58.5f;
-constexpr float kRingInner = 63.5f;
-constexpr float kRingOuter = 84.5f;
+constexpr float kBallRadius = layout::kBallRadius;
+constexpr float kRingInner = 65.5f;
+constexpr float kRingOuter = 85.5f;
 constexpr float kRingRise = 2.8f;
-constexpr float kRuneHeight = 12.5f;
+constexpr float kRuneHeight = 12.0f;
 constexpr float kRuneStroke = 1.7f;
 constexpr float kRuneDepth = 1.3f;
 constexpr Rgb kBone{0.88f, 0.84f, 0.74f};
-constexpr Rgb kSteel{0.80f, 0.82f, 0.85f};
-// The program writes the previous roll over the flash, the total and the
-// small number above it; this ellipse, relative to the ball's centre, covers
-// both with some margin.
-constexpr float kNumbersX = 2.0f;
-constexpr float kNumbersY = -15.0f;
-constexpr float kNumbersHalfWidth = 50.0f;
-constexpr float kNumbersHalfHeight = 48.0f;
+constexpr Rgb kSteel{0.86f, 0.88f, 0.91f};
+constexpr Rgb kParchmentGlow{0.93f, 0.86f, 0.72f};
 
 // A rounded band: steep sides, gently crowned top.
 float ringHeight(float radius)
@@ -45,35 +42,27 @@ Rgb boneAt(float x, float y)
     return kBone * (0.9f + 0.16f * veins + 0.06f * grain - 0.18f * pits);
 }
 
-// Fine surface wear: sparse shallow pits, faint polishing marks and grain.
+// Fine surface wear: faint polishing marks and grain. No pits: on polished
+// steel each would glint as a speck by the highlight.
 float wearAt(float x, float y)
 {
-    const float pits = smoothstep(0.86f, 0.97f, valueNoise(x * 0.9f + 3.1f, y * 0.9f, 401u));
     const float polish = valueNoise(x * 0.12f, y * 2.6f, 409u);
     const float grain = valueNoise(x * 1.7f, y * 1.7f, 419u);
-    return 0.25f * polish + 0.2f * grain - 0.5f * pits;
+    return 0.25f * polish + 0.2f * grain;
 }
 
-// What the ball mirrors, seen from above: the room and the lamp over it, then
-// towards the rim the pale band and the parchment, and at the very edge the
-// dark recess it sits in. The bands are pulled out towards the rim, as if the
-// ball stood a little proud of the table, which reads better than the truth.
-Rgb environment(Vec3 direction)
+// What the polished steel mirrors, softened by its satin finish: the lit room
+// overhead in the middle, the warm parchment round it towards the rim, the
+// dark recess at the very edge. Only wide blends: a sharp horizon would draw
+// a ring across the metal and flatten the ball into a lens.
+Rgb environment(Vec3 mirrored)
 {
-    const float elevation = direction.z;
-    const float towardsLamp = 0.5f + 0.5f * dot(direction, lightDirection());
-    const float lit = smoothstep(0.1f, 0.95f, towardsLamp);
-    const Rgb ceiling = mix(Rgb{0.36f, 0.37f, 0.40f}, Rgb{0.80f, 0.81f, 0.84f}, lit);
-    const Rgb walls = mix(Rgb{0.13f, 0.13f, 0.15f}, Rgb{0.52f, 0.52f, 0.54f}, lit);
-    const Rgb table = mix(Rgb{0.40f, 0.35f, 0.28f}, Rgb{0.86f, 0.81f, 0.70f}, smoothstep(0.2f, 0.9f, towardsLamp));
-    const Rgb recess{0.07f, 0.07f, 0.07f};
-    Rgb scene = mix(walls, ceiling, smoothstep(0.18f, 0.34f, elevation));
-    scene = mix(table, scene, smoothstep(-0.36f, -0.26f, elevation));
-    scene = mix(recess, scene, smoothstep(-0.95f, -0.84f, elevation));
-    const float facing = dot(direction, lightDirection());
-    const float lamp = smoothstep(0.972f, 0.980f, facing);
-    const float glare = std::pow(std::max(0.0f, facing), 6.0f);
-    return scene + grey(1.6f * lamp + 0.12f * glare);
+    const float towardsLamp = 0.5f + 0.5f * dot(mirrored, lightDirection());
+    const Rgb room = mix(Rgb{0.46f, 0.47f, 0.50f}, Rgb{0.90f, 0.91f, 0.93f}, smoothstep(0.05f, 1.0f, towardsLamp));
+    const Rgb table = kParchmentGlow * (0.70f + 0.30f * towardsLamp);
+    const Rgb recess{0.16f, 0.15f, 0.14f};
+    const Rgb scene = mix(table, room, smoothstep(-0.60f, 0.80f, mirrored.z));
+    return mix(recess, scene, smoothstep(-1.10f, -0.60f, mirrored.z) * (0.6f + 0.4f * towardsLamp));
 }
 
 Vec3 ballNormal(float dx, float dy, float x, float y)
@@ -84,49 +73,93 @@ Vec3 ballNormal(float dx, float dy, float x, float y)
     constexpr float step = 0.3f;
     const float slopeX = (wearAt(x + step, y) - wearAt(x - step, y)) / (2.0f * step);
     const float slopeY = (wearAt(x, y + step) - wearAt(x, y - step)) / (2.0f * step);
-    return normalized({nx - 0.045f * slopeX, ny - 0.045f * slopeY, nz});
+    return normalized({nx - 0.02f * slopeX, ny - 0.02f * slopeY, nz});
 }
 
+// How far a point of the ball lies from the lamp's side, 0 (facing it) to 1,
+// judged round the ball's outline.
+float awayFromLamp(float dx, float dy)
+{
+    const Vec3 lamp = lightDirection();
+    const float length = std::max(std::hypot(dx, dy), 0.001f) * std::hypot(lamp.x, lamp.y);
+    return clamp01(0.5f - 0.5f * (dx * lamp.x + dy * lamp.y) / length);
+}
+
+// A satin steel sphere: wrapped diffuse light falling off smoothly from the
+// upper left, a blurred reflection of the room, one soft highlight, and the
+// rim sinking into shadow, deepest on the side away from the lamp. Every term
+// is smooth, so no edge shows anywhere inside the metal.
 Rgb steelAt(float dx, float dy, float x, float y)
 {
     const Vec3 normal = ballNormal(dx, dy, x, y);
     const Vec3 mirrored{2.0f * normal.z * normal.x, 2.0f * normal.z * normal.y, 2.0f * normal.z * normal.z - 1.0f};
-    const Rgb reflection = kSteel * environment(mirrored);
-    const float diffuse = std::max(0.0f, dot(normal, lightDirection()));
-    return reflection * 0.85f + kSteel * (0.14f * diffuse) + grey(0.22f * highlight(normal, 14.0f));
+    // Light wraps a little past the terminator, as from a broad lamp.
+    const float wrapped = clamp01((dot(normal, lightDirection()) + 0.8f) / 1.8f);
+    const float body = 0.36f + 0.60f * std::pow(wrapped, 1.5f);
+    Rgb colour = mix(kSteel * body, kSteel * environment(mirrored), 0.35f);
+    // The far edge of the table mirrored as a soft dark arc below the
+    // numbers: what tells polished metal from a pearl.
+    const Vec3 horizonAxis = normalized({0.0f, -0.5f, 0.87f});
+    const float horizon = (dot(normal, horizonAxis) - 0.10f) / 0.22f;
+    colour = colour * (1.0f - 0.48f * normal.z * std::exp(-horizon * horizon));
+
+    const float distance = std::hypot(dx, dy) / kBallRadius;
+    const float away = awayFromLamp(dx, dy);
+    // Light thrown back by the sunlit parchment warms the shadowed side.
+    const float bounce = away * away * smoothstep(0.35f, 0.85f, distance);
+    colour = colour + kParchmentGlow * (0.14f * bounce);
+    const float rim = smoothstep(0.78f, 1.0f, distance);
+    colour = colour * (1.0f - rim * rim * (0.20f + 0.45f * away));
+    return colour
+        + grey(0.14f * highlight(normal, 10.0f) + 0.22f * highlight(normal, 45.0f) + 0.30f * highlight(normal, 240.0f));
 }
 
-// The previous roll is written over the flash in white, so the middle of the
-// ball stays veiled in grey mist and the glow gathers inside the rim towards
-// the lamp: the digits then read like light through fog instead of vanishing.
+// Where a point (relative to the ball's centre) lies against a label's
+// place: below 1 inside, 1 on a rounded outline a little outside it, growing
+// beyond. The outline reaches further up and down than the place: a label
+// takes the height of its face's line, and the stand-in face's is taller
+// than the places (79 px at 36 pt).
+float againstLabel(float dx, float dy, const QRect& label)
+{
+    constexpr float kMarginX = 7.0f;
+    constexpr float kMarginY = 9.0f;
+    constexpr float kRoundness = 3.0f;
+    const QPointF centre = QRectF(label).center() - QPointF(layout::kBallPicture.width(), layout::kBallPicture.height()) / 2.0;
+    const float x = std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + kMarginX);
+    const float y = std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + kMarginY);
+    return std::pow(std::pow(x, kRoundness) + std::pow(y, kRoundness), 1.0f / kRoundness);
+}
+
+// The previous roll is written over the flash in white, so the mist is
+// densest under the two labels and thins out smoothly towards the rim, which
+// glows near white, brightest towards the lamp: the numbers read like light
+// through fog, and no edge of the mist shows.
 Rgb glowAt(float dx, float dy, float x, float y)
 {
     const float distance = std::hypot(dx, dy) / kBallRadius;
     const Vec3 normal = ballNormal(dx, dy, x, y);
-    const float shade = 0.86f + 0.14f * std::min(1.2f, relief(normal));
+    const float shade = 0.92f + 0.08f * std::min(1.2f, relief(normal));
 
     const Vec3 lamp = lightDirection();
     const float lampFlat = std::hypot(lamp.x, lamp.y);
-    const float lampReach = 0.86f * kBallRadius / lampFlat;
+    const float lampReach = 0.80f * kBallRadius / lampFlat;
     const float fromGlow = std::hypot(dx - lamp.x * lampReach, dy - lamp.y * lampReach) / kBallRadius;
-    const float glare = std::exp(-7.0f * fromGlow * fromGlow);
-    const float body = std::exp(-0.7f * fromGlow * fromGlow);
-    const Rgb core = mix(Rgb{0.84f, 0.86f, 0.89f}, Rgb{1.0f, 1.0f, 0.98f}, body);
-    // Light caught just inside the metal, strongest on the side facing the lamp.
-    const float facing = (dx * lamp.x + dy * lamp.y) / (std::max(distance, 0.001f) * kBallRadius * lampFlat);
-    const float rim = smoothstep(0.72f, 0.97f, distance) * smoothstep(-0.4f, 0.9f, facing);
+    const float glare = std::exp(-6.0f * fromGlow * fromGlow);
+    const float rim = smoothstep(0.82f, 1.0f, distance) * (1.0f - 0.5f * awayFromLamp(dx, dy));
 
-    const float overNumbers = std::hypot((dx - kNumbersX) / kNumbersHalfWidth, (dy - kNumbersY) / kNumbersHalfHeight);
-    const float veil = 1.0f - smoothstep(0.6f, 1.15f, overNumbers);
     const float drift = 0.8f * fbm(x / 40.0f, y / 40.0f, 2, 613u);
-    const float clouds = fbm(x / 24.0f + drift, y / 24.0f - drift, 4, 611u);
-    const float mist = smoothstep(0.36f - 0.10f * veil, 0.72f - 0.06f * veil, clouds);
-    const float thinning = (1.0f - 0.6f * glare * (1.0f - 0.5f * veil)) * (1.0f - 0.7f * rim);
-    const float thickness = std::lerp(0.62f * mist, 0.48f + 0.46f * mist, veil) * thinning;
-    const Rgb fog = mix(Rgb{0.64f, 0.65f, 0.69f}, Rgb{0.53f, 0.55f, 0.60f}, mist);
+    const float clouds = fbm(x / 22.0f + drift, y / 22.0f - drift, 3, 611u);
+    const float mist = smoothstep(0.22f, 0.78f, clouds);
+    // 0 deep under the labels, 1 well clear of them; the outline wanders
+    // with the slow drift so it follows no label's shape.
+    const float labels = std::min(againstLabel(dx, dy, layout::kTotalLabel), againstLabel(dx, dy, layout::kAddedLabel));
+    const float clear = smoothstep(0.45f, 1.80f, labels + 0.3f * (drift - 0.4f));
 
-    const float edge = 1.0f - 0.14f * std::pow(distance, 6.0f);
-    return mix(core * shade, fog, thickness) * edge + grey(0.22f * glare + 0.16f * rim);
+    const Rgb light = mix(Rgb{0.93f, 0.94f, 0.96f}, Rgb{1.0f, 1.0f, 0.99f}, glare) * shade;
+    const Rgb haze = mix(light, Rgb{0.80f, 0.82f, 0.86f}, 0.50f * mist);
+    const Rgb veiled = mix(Rgb{0.59f, 0.60f, 0.65f}, Rgb{0.45f, 0.47f, 0.53f}, mist);
+    const float edge = 1.0f - 0.12f * std::pow(distance, 6.0f);
+    return mix(veiled, haze, clear) * edge + grey((0.10f * glare + 0.22f * rim) * clear * clear);
 }
 
 Rgb recessAt(float dx, float dy, float radius, BallLight light)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture Orbelo shows, deterministically, from code.
 // Usage: orbelo-assetgen <checkout-root> <scale 1|2>
 
@@ -43,7 +46,7 @@ int main(int argc, char* argv[])
         // Desktop icons are sized by the theme, not by the screen's scale.
         if (scale == 1) {
             for (const int size : kIconSizes)
-                writer.writeIcon(emblemImage(size));
+                writer.writeIcon(rimmedEmblemImage(size));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orbelo-assetgen: %s\n", error.what());

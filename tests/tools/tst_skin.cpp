@@ -1,0 +1,428 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a player sees of the ball's pictures, measured on the pictures the
+// program carries and on the numbers its form draws over them, at 1x and 2x:
+// the metal is lit without a visible step, the totals stay on the metal, and
+// the numbers keep their contrast on the ball and on the flash.
+
+#include "captionlabel.h"
+#include "layout.h"
+#include "orbelo.h"
+#include "rollrules.h"
+#include "scriptedrandom.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// WCAG relative luminance of an sRGB colour.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+int grey(QRgb colour)
+{
+    return qGray(colour);
+}
+
+// A picture of the ball as the program loads it, with its scale.
+struct BallPicture
+{
+    QImage image;
+    int scale;
+
+    // Logical position of a pixel's centre, relative to the ball's centre.
+    QPointF fromCentre(int x, int y) const
+    {
+        const QPointF centre = QRectF(layout::kBallPicture).center() - layout::kBallPicture.topLeft();
+        return QPointF((x + 0.5) / scale, (y + 0.5) / scale) - centre;
+    }
+    double radiusAt(int x, int y) const
+    {
+        const QPointF p = fromCentre(x, y);
+        return std::hypot(p.x(), p.y());
+    }
+};
+
+BallPicture loadBall(const QString &name, int scale)
+{
+    const QString path = scale == 1 ? QStringLiteral(":/%1.jpg").arg(name) : QStringLiteral(":/%1@2x.jpg").arg(name);
+    QImage image(path);
+    if (image.isNull())
+        qFatal("cannot read %s", qPrintable(path));
+    return {image.convertToFormat(QImage::Format_RGB32), scale};
+}
+
+struct Step
+{
+    int size = 0;
+    QPoint at;
+};
+
+// The largest difference of grey level between two side-by-side pixels that
+// both lie where `inside` holds.
+Step largestStep(const QImage &image, const std::function<int(int, int)> &levelAt,
+                 const std::function<bool(int, int)> &inside)
+{
+    Step largest;
+    const auto consider = [&](int step, int x, int y) {
+        if (step > largest.size)
+            largest = {step, QPoint(x, y)};
+    };
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            if (!inside(x, y))
+                continue;
+            const int here = levelAt(x, y);
+            if (inside(x + 1, y))
+                consider(std::abs(levelAt(x + 1, y) - here), x, y);
+            if (inside(x, y + 1))
+                consider(std::abs(levelAt(x, y + 1) - here), x, y);
+        }
+    }
+    return largest;
+}
+
+// The share of a rectangle's pixels against which a colour reaches a
+// contrast ratio.
+double shareReaching(const QImage &image, const QRect &pixels, QRgb text, double ratio)
+{
+    int reaching = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            reaching += contrast(image.pixel(x, y), text) >= ratio ? 1 : 0;
+    return double(reaching) / double(pixels.width() * pixels.height());
+}
+
+struct Ink
+{
+    QPoint at;  // device pixel in the ball picture
+    double coverage;
+};
+
+} // namespace
+
+class TestSkin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void metalIsLitSmoothly_data();
+    void metalIsLitSmoothly();
+
+    void totalsLieOnTheMetal_data();
+    void totalsLieOnTheMetal();
+
+    void numbersReadOnTheBall_data();
+    void numbersReadOnTheBall();
+
+    void whiteReadsOnTheFlash_data();
+    void whiteReadsOnTheFlash();
+
+    void placesMatchTheForm();
+
+private:
+    CaptionLabel *label(const char *name) const;
+    QStringList widestTotals() const;
+    static QStringList everyTotal();
+    std::vector<Ink> inkOf(CaptionLabel *label, const QString &text, int scale) const;
+
+    ScriptedRandom m_random;
+    RollRules m_rules{m_random};
+    Orbelo *m_window = nullptr;
+};
+
+void TestSkin::initTestCase()
+{
+    m_window = new Orbelo(m_rules, MainCommands{.exit = [] {}, .minimise = [] {}, .help = [] {}});
+    // The face the window picked for its numbers is really there, not a
+    // generic stand-in that fontconfig happened to find.
+    const QFont face = label("Orbelus")->font();
+    QVERIFY2(QFontDatabase::hasFamily(face.family()),
+             qPrintable(QStringLiteral("the numbers' face %1 is not installed").arg(face.family())));
+    QCOMPARE(QFontInfo(face).family(), face.family());
+}
+
+CaptionLabel *TestSkin::label(const char *name) const
+{
+    auto *found = m_window->findChild<CaptionLabel *>(QLatin1String(name));
+    if (!found)
+        qFatal("the form has no label %s", name);
+    return found;
+}
+
+// "100", the total shown at start; "888", wide in most faces; and the
+// widest of all three-digit totals in the face the window uses.
+QStringList TestSkin::widestTotals() const
+{
+    const QFontMetricsF metrics(label("Orbelus")->font());
+    QString widest;
+    for (int total = 100; total <= 999; ++total) {
+        const QString text = QString::number(total);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    QStringList totals{QStringLiteral("100"), QStringLiteral("188"), QStringLiteral("200"), QStringLiteral("888")};
+    if (!totals.contains(widest))
+        totals << widest;
+    return totals;
+}
+
+QStringList TestSkin::everyTotal()
+{
+    QStringList totals;
+    for (int total = 1; total <= 999; ++total)
+        totals << QString::number(total);
+    return totals;
+}
+
+// Where the label, showing a text as the program shows it, lays its glyphs on
+// the ball picture at a scale, and how much of each pixel they cover.
+std::vector<Ink> TestSkin::inkOf(CaptionLabel *label, const QString &text, int scale) const
+{
+    const QString before = label->text();
+    label->setCaption(text);
+    const QRect place = label->geometry();
+    QImage image(layout::kBallPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    label->render(&image, place.topLeft(), QRegion(), QWidget::DrawChildren);
+    label->setCaption(before);
+
+    std::vector<Ink> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const int alpha = qAlpha(image.pixel(x, y)); alpha > 0)
+                ink.push_back({QPoint(x, y), alpha / 255.0});
+    return ink;
+}
+
+// Away from the rim, where the sphere turns sharply from the eye, and from
+// the highlight, no two neighbouring pixels of the metal differ by more than
+// on a smooth matte sphere lit across the whole grey range: a visible step
+// (the edge of a band) would.
+void TestSkin::metalIsLitSmoothly_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("scale");
+    for (const char *picture : {"bola", "destello"})
+        for (int scale : {1, 2})
+            QTest::addRow("%s %dx", picture, scale) << QString::fromLatin1(picture) << scale;
+}
+
+void TestSkin::metalIsLitSmoothly()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, scale);
+    const BallPicture ball = loadBall(picture, scale);
+    const double metal = 0.85 * layout::kBallRadius;
+
+    // The highlight's centre: the middle of the brightest pixels, which may
+    // saturate over a patch.
+    int brightest = 0;
+    for (int y = 0; y < ball.image.height(); ++y)
+        for (int x = 0; x < ball.image.width(); ++x)
+            if (ball.radiusAt(x, y) < metal)
+                brightest = std::max(brightest, grey(ball.image.pixel(x, y)));
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < ball.image.height(); ++y) {
+        for (int x = 0; x < ball.image.width(); ++x) {
+            if (ball.radiusAt(x, y) < metal && grey(ball.image.pixel(x, y)) >= brightest - 2) {
+                sum += ball.fromCentre(x, y);
+                ++count;
+            }
+        }
+    }
+    const QPointF core = sum / count;
+    const auto inside = [&](int x, int y) {
+        const QPointF p = ball.fromCentre(x, y);
+        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * layout::kBallRadius;
+    };
+
+    // Lambert's law, the lamp where the picture's highlight is.
+    const double lampX = core.x() / layout::kBallRadius, lampY = core.y() / layout::kBallRadius;
+    const double halfway[3] = {lampX, lampY, std::sqrt(std::max(0.0, 1.0 - lampX * lampX - lampY * lampY))};
+    const double lamp[3] = {2 * halfway[2] * halfway[0], 2 * halfway[2] * halfway[1], 2 * halfway[2] * halfway[2] - 1};
+    const auto reference = [&](int x, int y) {
+        const QPointF p = ball.fromCentre(x, y) / layout::kBallRadius;
+        const double z = std::sqrt(std::max(0.0, 1.0 - p.x() * p.x() - p.y() * p.y()));
+        return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
+    };
+    // Two grey levels more for the JPEG's quantisation.
+    const int bound = largestStep(ball.image, reference, inside).size + 2;
+    const Step step = largestStep(ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
+    qInfo("largest step %d grey levels at (%d, %d); a smooth sphere's %d", step.size, step.at.x(), step.at.y(), bound);
+    QVERIFY2(step.size <= bound, qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
+}
+
+// The widest totals, at the size and in the face the form uses, lie inside
+// the metal with a pixel to spare, never on the dark recess round it; so
+// does every other total up to 999.
+void TestSkin::totalsLieOnTheMetal_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        for (const QString &text : widestTotals())
+            QTest::addRow("%s %dx", qPrintable(text), scale) << QStringList{text} << scale;
+        QTest::addRow("every total %dx", scale) << everyTotal() << scale;
+    }
+}
+
+void TestSkin::totalsLieOnTheMetal()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, scale);
+    const BallPicture ball = loadBall(QStringLiteral("bola"), scale);
+    double farthest = 0.0;
+    QString widest;
+    for (const QString &text : texts) {
+        for (const Ink &ink : inkOf(label("Orbelus"), text, scale)) {
+            if (const double reach = ball.radiusAt(ink.at.x(), ink.at.y()); reach > farthest) {
+                farthest = reach;
+                widest = text;
+            }
+        }
+    }
+    qInfo("ink of %s reaches %.1f px from the centre of a %.1f px ball", qPrintable(widest), farthest,
+          double(layout::kBallRadius));
+    QVERIFY(farthest > 0.0);
+    QVERIFY(farthest <= layout::kBallRadius - 1.0);
+}
+
+// Black totals read on the metal wherever their glyphs fall (4.5:1), the dark
+// grey added roll too as the large text it is (3:1); every total up to 999
+// and every added roll, descenders and all.
+void TestSkin::numbersReadOnTheBall_data()
+{
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("scale");
+    QStringList added;
+    for (int roll = 1; roll <= 100; ++roll)
+        added << QString::number(roll);
+    for (int scale : {1, 2}) {
+        for (const QString &text : widestTotals())
+            QTest::addRow("total %s %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << QStringList{text}
+                                                                   << 4.5 << scale;
+        QTest::addRow("every total %dx", scale) << QStringLiteral("Orbelus") << everyTotal() << 4.5 << scale;
+        for (const char *text : {"1", "96", "100"})
+            QTest::addRow("added %s %dx", text, scale) << QStringLiteral("Plus") << QStringList{QString::fromLatin1(text)}
+                                                        << 3.0 << scale;
+        QTest::addRow("every added roll %dx", scale) << QStringLiteral("Plus") << added << 3.0 << scale;
+    }
+}
+
+void TestSkin::numbersReadOnTheBall()
+{
+    QFETCH(QString, labelName);
+    QFETCH(QStringList, texts);
+    QFETCH(double, ratio);
+    QFETCH(int, scale);
+    CaptionLabel *numbers = label(qPrintable(labelName));
+    const BallPicture ball = loadBall(QStringLiteral("bola"), scale);
+    const QRgb colour = numbers->textColor().rgb();
+    double lowest = 100.0;
+    QPoint lowestAt;
+    QString worst;
+    int glyphPixels = 0;
+    for (const QString &text : texts) {
+        for (const Ink &ink : inkOf(numbers, text, scale)) {
+            if (ink.coverage < 0.5)
+                continue;
+            ++glyphPixels;
+            if (const double here = contrast(ball.image.pixel(ink.at), colour); here < lowest) {
+                lowest = here;
+                lowestAt = ink.at;
+                worst = text;
+            }
+        }
+    }
+    const QPointF where = ball.fromCentre(lowestAt.x(), lowestAt.y());
+    qInfo("lowest contrast under the glyphs %.2f:1, in %s, %.0f px right and %.0f px down of the centre", lowest,
+          qPrintable(worst), where.x(), where.y());
+    QVERIFY(glyphPixels > 0);
+    QVERIFY(lowest >= ratio);
+}
+
+// White numbers on the flash: against at least half of each label's pixels
+// they reach 3:1, against nine in ten 2:1. Checked on the places the form
+// gives the labels and on the boxes they shrink to round the widest totals
+// and the narrowest added roll.
+void TestSkin::whiteReadsOnTheFlash_data()
+{
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("text");  // empty: the form's place
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        for (const QString &text : QStringList{QString()} + widestTotals())
+            QTest::addRow("total '%s' %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << text << scale;
+        for (const char *text : {"", "1", "100"})
+            QTest::addRow("added '%s' %dx", text, scale) << QStringLiteral("Plus") << QString::fromLatin1(text) << scale;
+    }
+}
+
+void TestSkin::whiteReadsOnTheFlash()
+{
+    QFETCH(QString, labelName);
+    QFETCH(QString, text);
+    QFETCH(int, scale);
+    const BallPicture flash = loadBall(QStringLiteral("destello"), scale);
+    QRect place = labelName == QLatin1String("Orbelus") ? layout::kTotalLabel : layout::kAddedLabel;
+    if (!text.isEmpty()) {
+        CaptionLabel *numbers = label(qPrintable(labelName));
+        const QString before = numbers->text();
+        numbers->setCaption(text);
+        place = numbers->geometry();
+        numbers->setCaption(before);
+    }
+    const QRect pixels(place.topLeft() * scale, place.size() * scale);
+    const double strong = shareReaching(flash.image, pixels, qRgb(255, 255, 255), 3.0);
+    const double fair = shareReaching(flash.image, pixels, qRgb(255, 255, 255), 2.0);
+    qInfo("white reaches 3:1 on %.0f%% and 2:1 on %.0f%% of %dx%d", 100 * strong, 100 * fair, place.width(),
+          place.height());
+    QVERIFY(strong >= 0.5);
+    QVERIFY(fair >= 0.9);
+}
+
+// The generator darkens the flash under the places the form gives the
+// labels: the two agree.
+void TestSkin::placesMatchTheForm()
+{
+    const auto centreOf = [](const QRect &rect) { return QRectF(rect).center(); };
+    for (const auto &[name, place] : {std::pair{"Orbelus", layout::kTotalLabel}, std::pair{"Plus", layout::kAddedLabel},
+                                      std::pair{"Orbeluss", layout::kTotalLabel}, std::pair{"Pluss", layout::kAddedLabel}}) {
+        const QPointF shown = centreOf(label(name)->geometry());
+        QVERIFY2(std::abs(shown.x() - centreOf(place).x()) <= 1.0 && std::abs(shown.y() - centreOf(place).y()) <= 1.0,
+                 name);
+    }
+    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout::kBallPicture);
+}
+
+QTEST_MAIN(TestSkin)
+#include "tst_skin.moc"
