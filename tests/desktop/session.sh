@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A private X server with a real window manager for one desktop test.
 # Sourced by the tests; every wait has a deadline, none is a bare sleep.
 #
@@ -207,13 +210,24 @@ start_orbelo() {
     wait_until "the Orbelo window" find_window Orbelo
     ORBELO_WINDOW=$(find_window Orbelo)
     wait_until "the Orbelo window to be viewable" is_viewable "$ORBELO_WINDOW"
-    read -r ORBELO_X ORBELO_Y _ _ < <(window_geometry "$ORBELO_WINDOW")
+    local width
+    read -r ORBELO_X ORBELO_Y width _ < <(window_geometry "$ORBELO_WINDOW")
+    ORBELO_SCALE=$((width / 300))
     wait_for_screen "the first paint" "$SESSION_DIR/start.png" is_painted
 }
 
-# The skin is on the screen: the window is not the black of the root window.
+# is_painted PNG: the skin is on the screen, whole: a stretch of parchment
+# that no control covers, left of the ball, is the picture drawn for it. Not
+# the desktop behind the window (a dark or grey one passes for a skin by its
+# brightness), nor the skin half faded in by a compositing window manager.
 is_painted() {
-    (($(mean_brightness "$1" 0 0 300 200) > 60))
+    local s=$ORBELO_SCALE asset
+    asset=$(dirname "${BASH_SOURCE[0]}")/../../assets/orbelo.jpg
+    ((s == 1)) || asset=${asset%.jpg}@${s}x.jpg
+    local parchment=$((60 * s))x$((76 * s))
+    (($(convert "$1" -crop "$(region 0 $((60 * s)) $((60 * s)) $((76 * s)))" +repage \
+        \( "$asset" -crop "$parchment+0+$((60 * s))" +repage \) \
+        -compose difference -composite -colorspace Gray -format '%[fx:int(255*mean)]' info:) <= 1))
 }
 
 # find_window TITLE: prints the id of the program's window titled TITLE, if

@@ -25,8 +25,25 @@ toplevel=$(toplevel_geometry "$ORBELO_WINDOW")
 title=$(xprop -id "$ORBELO_WINDOW" _NET_WM_NAME)
 [[ $title == *'= "Orbelo"' ]] || fail "title: $title"
 
+# The icon: the 16 px emblem drawn for it, and larger ones for panels that
+# want them. Pixels are compared as ARGB numbers, a transparent one as 0
+# whatever colour it hides.
 icon=$(xprop -id "$ORBELO_WINDOW" -notype 32c _NET_WM_ICON)
-[[ $icon == "_NET_WM_ICON = 16, 16,"* ]] || fail "no 16 x 16 icon: ${icon:0:60}"
+sizes=$(awk -F' = ' '{
+    n = split($2, v, ", ")
+    for (i = 1; i + 1 <= n; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1]
+}' <<<"$icon" | sort -n | tr '\n' ' ')
+[[ $sizes == "16x16 32x32 48x48 64x64 " ]] || fail "icon sizes: ${sizes:-none} (${icon:0:60})"
+emblem=$(awk -F' = ' '{
+    n = split($2, v, ", ")
+    for (i = 1; i + 1 <= n; i += 2 + v[i] * v[i + 1])
+        if (v[i] == 16 && v[i + 1] == 16)
+            for (k = 0; k < 256; k++) printf "%.0f\n", v[i + 2 + k] < 16777216 ? 0 : v[i + 2 + k]
+}' <<<"$icon")
+drawn=$(convert "$(dirname "$0")/../../assets/icono.png" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
+    printf "%.0f\n", $6 == 0 ? 0 : $6 * 16777216 + $3 * 65536 + $4 * 256 + $5
+}')
+[[ $emblem == "$drawn" ]] || fail "the 16 x 16 icon is not the emblem of assets/icono.png"
 
 state=$(xprop -id "$ORBELO_WINDOW" _NET_WM_STATE)
 [[ $state != *SKIP_TASKBAR* ]] || fail "the main window has no taskbar entry: $state"
