@@ -7,8 +7,12 @@
 # same place, and the second, landing on S, belongs to the double click
 # begun on the help window, so it does nothing. The program keeps running.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
+
+start=$SESSION_DIR/skin.png shot=$SESSION_DIR/shot.png
+wait_for_skin "$start"
 
 press_and_drag_off 30 170
 wait_until "the help window" find_window Ayuda
@@ -19,17 +23,12 @@ wait_until "the main window to be hidden" is_unmapped "$ORBELO_WINDOW"
 # On the plate and on S alike; well inside the desktop's double-click time
 # (400 ms unless a desktop says otherwise), and long enough for the main
 # window to be back under the pointer by the second press.
-alive() { kill -0 "$ORBELO_PID" 2>/dev/null; }
-# PREDICATE ARGUMENTS..., or the program has ended.
-or_ended() { ! alive || "$@"; }
-
 pointer_to 240 185
 xdotool click --repeat 2 --delay 150 1
 wait_until "the main window to come back" or_ended is_viewable "$ORBELO_WINDOW"
 
 # Events are handled in order: once a press on the ball shows the flash, the
 # double click is over.
-start=$SESSION_DIR/start.png shot=$SESSION_DIR/shot.png
 metal=(115 135 70 25)
 ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
 is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }

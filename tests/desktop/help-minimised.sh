@@ -7,13 +7,15 @@
 # the program is never left with nothing to bring back. Restored by the
 # desktop (_NET_ACTIVE_WINDOW) it shows normal with the roll as it was.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-rolled=$SESSION_DIR/rolled.png shot=$SESSION_DIR/shot.png
+start=$SESSION_DIR/skin.png rolled=$SESSION_DIR/rolled.png shot=$SESSION_DIR/shot.png
+wait_for_skin "$start"
 press_and_drag_off 150 150
-differs_from_start() { [[ $(pixels_hash "$1" 0 0 300 200) != $(pixels_hash "$SESSION_DIR/start.png" 0 0 300 200) ]]; }
-wait_for_screen "the rolled ball" "$rolled" differs_from_start
+rolled_skin() { shows_skin "$1" && [[ $(pixels_hash "$1" 0 0 300 200) != $(pixels_hash "$start" 0 0 300 200) ]]; }
+wait_for_screen "the rolled ball" "$rolled" rolled_skin
 
 press_and_drag_off 30 170
 wait_until "the help window" find_window Ayuda
@@ -21,16 +23,23 @@ help=$(find_window Ayuda)
 wait_until "the help window to be viewable" is_viewable "$help"
 wait_until "the main window to be hidden" is_unmapped "$ORBELO_WINDOW"
 
+# Some desktops (mutter) offer no minimise for a window without a taskbar
+# entry; there the player cannot get here.
+wait_until "the desktop to manage the help window" is_managed "$help"
+if has_property '_NET_WM_ALLOWED_ACTIONS(ATOM) =' -id "$help" _NET_WM_ALLOWED_ACTIONS &&
+    ! has_property _NET_WM_ACTION_MINIMIZE -id "$help" _NET_WM_ALLOWED_ACTIONS; then
+    echo "the desktop offers no minimise for the help window"
+    exit 0
+fi
+
 xdotool windowminimize "$help"
 either_iconic() { is_iconic "$help" || is_iconic "$ORBELO_WINDOW"; }
 wait_until "the desktop to minimise a window" either_iconic
 wait_until "the main window to be minimised" is_iconic "$ORBELO_WINDOW"
 state=$(xprop -id "$ORBELO_WINDOW" _NET_WM_STATE)
 [[ $state != *SKIP_TASKBAR* ]] || fail "the minimised main window has no taskbar entry: $state"
-clients=$(xprop -root _NET_CLIENT_LIST)
-[[ ${clients,,} == *"$(printf '0x%x' "$ORBELO_WINDOW")"* ]] ||
-    fail "the desktop does not list the main window: $clients"
-withdrawn() { ! is_iconic "$help" && is_unmapped "$help"; }
+is_managed "$ORBELO_WINDOW" || fail "the desktop does not list the main window"
+withdrawn() { ! is_managed "$help"; }
 wait_until "the help window to be withdrawn" withdrawn
 
 xdotool windowactivate "$ORBELO_WINDOW"

@@ -10,10 +10,12 @@
 # button up no control stays held, so a click on F then opens the help
 # window, with the program still running.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-start=$SESSION_DIR/start.png shot=$SESSION_DIR/shot.png
+start=$SESSION_DIR/skin.png shot=$SESSION_DIR/shot.png
+wait_for_skin "$start"
 s_at_rest=$(pixels_hash "$start" "${COIN_S[@]}")
 s_is_down() { [[ $(pixels_hash "$1" "${COIN_S[@]}") != "$s_at_rest" ]]; }
 s_at_rest() { [[ $(pixels_hash "$1" "${COIN_S[@]}") == "$s_at_rest" ]]; }
@@ -22,11 +24,6 @@ metal=(115 135 70 25)
 ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
 is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }
 is_ball() { (($(mean_brightness "$1" "${metal[@]}") < ball_at_rest + 15)); }
-
-alive() { kill -0 "$ORBELO_PID" 2>/dev/null; }
-# PREDICATE PNG, or the program has ended: a wait that ends at once when the
-# release ran the exit coin.
-or_ended() { ! alive || "$@"; }
 
 hide_for_a_moment() {
     xdotool windowunmap --sync "$ORBELO_WINDOW"

@@ -8,19 +8,20 @@
 # and M still minimises it. Twice, so a second round starts from a window
 # the program has hidden and shown again.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-# The desktop has taken the window in, normal or minimised.
-is_managed() {
-    has_property 'window state: Normal' -id "$1" WM_STATE || is_iconic "$1"
+# The hidden window shown again is on the screen, or the desktop has taken
+# it in minimised.
+is_shown_or_minimised() {
+    is_viewable "$1" || { is_managed "$1" && is_iconic "$1"; }
 }
 
 shows_normal() {
     local window=$1 what=$2
-    wait_until "the desktop to take the $what in" is_managed "$window"
-    is_iconic "$window" && fail "the $what came back minimised"
-    wait_until "the $what to be viewable" is_viewable "$window"
+    wait_until "the $what to be shown" is_shown_or_minimised "$window"
+    is_viewable "$window" || fail "the $what came back minimised"
 }
 
 minimise() {
@@ -31,7 +32,7 @@ minimise() {
 for round in 1 2; do
     minimise
     xdotool windowactivate "$ORBELO_WINDOW"
-    shows_normal "$ORBELO_WINDOW" "restored main window"
+    wait_until "the main window to be restored" is_viewable "$ORBELO_WINDOW"
 
     press_and_drag_off 30 170
     wait_until "the help window" find_window Ayuda
@@ -44,6 +45,6 @@ for round in 1 2; do
     shows_normal "$ORBELO_WINDOW" "main window (round $round)"
     read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
     [[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
-    wait_for_screen "the main window's skin" "$SESSION_DIR/back.png" is_painted
+    wait_for_skin "$SESSION_DIR/back.png"
 done
 minimise

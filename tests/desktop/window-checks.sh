@@ -1,0 +1,35 @@
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Checks shared by the tests of the window commands, sourced after
+# session.sh. They hold under every window manager the session can start.
+
+alive() {
+    kill -0 "$ORBELO_PID" 2>/dev/null
+}
+
+# or_ended COMMAND...: COMMAND succeeds, or the program has ended; for waits
+# that must not outlast a program the step under test ended.
+or_ended() {
+    ! alive || "$@"
+}
+
+# shows_skin PNG: the main window's place shows the skin, not the desktop
+# behind it: the skin is grainy, a desktop's backdrop smooth.
+shows_skin() {
+    (($(convert "$1" -crop "$(region 0 0 300 200)" +repage -colorspace Gray \
+        -format '%[fx:int(1000*standard_deviation)]' info:) > 100))
+}
+
+# wait_for_skin PNG: a screenshot of the painted window, to compare with.
+wait_for_skin() {
+    wait_for_screen "the window's skin" "$1" shows_skin
+}
+
+# The window manager manages the window (normal or minimised): it is in its
+# client list, the list a taskbar shows.
+is_managed() {
+    local clients
+    clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null) || return 1
+    [[ " ${clients#*# }," == *" $(printf '0x%x' "$1"),"* ]]
+}
