@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QImage>
 #include <QTest>
 
@@ -144,6 +145,10 @@ private slots:
 
     void placesMatchTheForm();
 
+    void windowOffersEveryIconSize();
+    void iconsShowOnDarkPanels_data();
+    void iconsShowOnDarkPanels();
+
 private:
     CaptionLabel *label(const char *name) const;
     QStringList widestTotals() const;
@@ -240,42 +245,27 @@ void TestSkin::metalIsLitSmoothly()
     const BallPicture ball = loadBall(picture, scale);
     const double metal = 0.85 * layout::kBallRadius;
 
-    // The highlight's centre: the middle of the brightest pixels, which may
-    // saturate over a patch.
-    int brightest = 0;
-    for (int y = 0; y < ball.image.height(); ++y)
-        for (int x = 0; x < ball.image.width(); ++x)
-            if (ball.radiusAt(x, y) < metal)
-                brightest = std::max(brightest, grey(ball.image.pixel(x, y)));
-    QPointF sum;
-    int count = 0;
-    for (int y = 0; y < ball.image.height(); ++y) {
-        for (int x = 0; x < ball.image.width(); ++x) {
-            if (ball.radiusAt(x, y) < metal && grey(ball.image.pixel(x, y)) >= brightest - 2) {
-                sum += ball.fromCentre(x, y);
-                ++count;
-            }
-        }
-    }
-    const QPointF core = sum / count;
+    // The skin's one lamp, up and to the left of the player; a viewer looking
+    // straight at the picture sees its highlight where the halfway vector
+    // between the two meets the sphere.
+    const double lampLength = std::hypot(-0.62, -0.72, 0.9);
+    const double lamp[3] = {-0.62 / lampLength, -0.72 / lampLength, 0.9 / lampLength};
+    const double halfwayLength = std::hypot(lamp[0], lamp[1], lamp[2] + 1.0);
+    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * layout::kBallRadius;
     const auto inside = [&](int x, int y) {
         const QPointF p = ball.fromCentre(x, y);
         return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * layout::kBallRadius;
     };
 
-    // Lambert's law, the lamp where the picture's highlight is.
-    const double lampX = core.x() / layout::kBallRadius, lampY = core.y() / layout::kBallRadius;
-    const double halfway[3] = {lampX, lampY, std::sqrt(std::max(0.0, 1.0 - lampX * lampX - lampY * lampY))};
-    const double lamp[3] = {2 * halfway[2] * halfway[0], 2 * halfway[2] * halfway[1], 2 * halfway[2] * halfway[2] - 1};
+    // Lambert's law under that lamp, black to white.
     const auto reference = [&](int x, int y) {
         const QPointF p = ball.fromCentre(x, y) / layout::kBallRadius;
         const double z = std::sqrt(std::max(0.0, 1.0 - p.x() * p.x() - p.y() * p.y()));
         return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
     };
-    // Two grey levels more for the JPEG's quantisation.
     const int bound = largestStep(ball.image, reference, inside).size + 2;
     const Step step = largestStep(ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
-    qInfo("largest step %d grey levels at (%d, %d); a smooth sphere's %d", step.size, step.at.x(), step.at.y(), bound);
+    qInfo("largest step %d grey levels at pixel (%d, %d); bound %d", step.size, step.at.x(), step.at.y(), bound);
     QVERIFY2(step.size <= bound, qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
 }
 
@@ -422,6 +412,91 @@ void TestSkin::placesMatchTheForm()
                  name);
     }
     QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout::kBallPicture);
+}
+
+// The form names the window's icon as a theme icon, which the program carries
+// as a small hicolor theme of its own: the black 16 px emblem and larger ones.
+void TestSkin::windowOffersEveryIconSize()
+{
+    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("orbelo-ventana"));
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/icono.png")).convertToFormat(QImage::Format_ARGB32));
+}
+
+// On a dark panel an icon's outline is pale: of the pixels on the edge of its
+// silhouette (drawn, with the clear surroundings beside, above or below; the
+// openings inside do not count), nine in ten are light. The plain black 16 px
+// emblem has no rim; every other size the window offers and every desktop
+// icon has.
+void TestSkin::iconsShowOnDarkPanels_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("rimmed");
+    QTest::addRow("window 16") << QStringLiteral(":/icono.png") << false;
+    for (int size : {32, 48, 64})
+        QTest::addRow("window %d", size)
+            << QStringLiteral(":/icons/hicolor/%1x%1/apps/orbelo-ventana.png").arg(size) << true;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("desktop %d", size)
+            << QStringLiteral(ORBELO_SOURCE_DIR "/packaging/icons/hicolor/%1x%1/apps/es.orbelo.Orbelo.png").arg(size)
+            << true;
+}
+
+void TestSkin::iconsShowOnDarkPanels()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, rimmed);
+    const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!icon.isNull(), qPrintable(path));
+    // The clear pixels the surroundings reach, from the border inwards.
+    const int width = icon.width(), height = icon.height();
+    std::vector<bool> outside(std::size_t(width * height), false);
+    std::vector<QPoint> reached;
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height || outside[std::size_t(y * width + x)]
+            || qAlpha(icon.pixel(x, y)) >= 128)
+            return;
+        outside[std::size_t(y * width + x)] = true;
+        reached.push_back({x, y});
+    };
+    for (int i = 0; i < width; ++i) {
+        reach(i, 0);
+        reach(i, height - 1);
+        reach(0, i);
+        reach(width - 1, i);
+    }
+    while (!reached.empty()) {
+        const QPoint p = reached.back();
+        reached.pop_back();
+        reach(p.x() - 1, p.y());
+        reach(p.x() + 1, p.y());
+        reach(p.x(), p.y() - 1);
+        reach(p.x(), p.y() + 1);
+    }
+    const auto isOutside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && outside[std::size_t(y * width + x)];
+    };
+    int edge = 0, light = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(icon.pixel(x, y)) < 128
+                || !(isOutside(x - 1, y) || isOutside(x + 1, y) || isOutside(x, y - 1) || isOutside(x, y + 1)))
+                continue;
+            ++edge;
+            light += luminance(icon.pixel(x, y)) >= 0.6 ? 1 : 0;
+        }
+    }
+    qInfo("%d of %d edge pixels are light", light, edge);
+    QVERIFY(edge > 0);
+    if (rimmed)
+        QVERIFY(light * 10 >= edge * 9);
+    else
+        QCOMPARE(light, 0);
 }
 
 QTEST_MAIN(TestSkin)

@@ -121,7 +121,7 @@ Rgb steelAt(float dx, float dy, float x, float y)
 // than the places (79 px at 36 pt).
 float againstLabel(float dx, float dy, const QRect& label)
 {
-    constexpr float kMarginX = 7.0f;
+    constexpr float kMarginX = 5.0f;
     constexpr float kMarginY = 9.0f;
     constexpr float kRoundness = 3.0f;
     const QPointF centre = QRectF(label).center() - QPointF(layout::kBallPicture.width(), layout::kBallPicture.height()) / 2.0;
@@ -145,7 +145,7 @@ Rgb glowAt(float dx, float dy, float x, float y)
     const float lampReach = 0.80f * kBallRadius / lampFlat;
     const float fromGlow = std::hypot(dx - lamp.x * lampReach, dy - lamp.y * lampReach) / kBallRadius;
     const float glare = std::exp(-6.0f * fromGlow * fromGlow);
-    const float rim = smoothstep(0.82f, 1.0f, distance) * (1.0f - 0.5f * awayFromLamp(dx, dy));
+    const float rim = smoothstep(0.86f, 1.0f, distance) * (1.0f - 0.5f * awayFromLamp(dx, dy));
 
     const float drift = 0.8f * fbm(x / 40.0f, y / 40.0f, 2, 613u);
     const float clouds = fbm(x / 22.0f + drift, y / 22.0f - drift, 3, 611u);
@@ -153,13 +153,13 @@ Rgb glowAt(float dx, float dy, float x, float y)
     // 0 deep under the labels, 1 well clear of them; the outline wanders
     // with the slow drift so it follows no label's shape.
     const float labels = std::min(againstLabel(dx, dy, layout::kTotalLabel), againstLabel(dx, dy, layout::kAddedLabel));
-    const float clear = smoothstep(0.45f, 1.80f, labels + 0.3f * (drift - 0.4f));
+    const float clear = smoothstep(0.50f, 1.60f, labels + 0.3f * (drift - 0.4f));
 
     const Rgb light = mix(Rgb{0.93f, 0.94f, 0.96f}, Rgb{1.0f, 1.0f, 0.99f}, glare) * shade;
     const Rgb haze = mix(light, Rgb{0.80f, 0.82f, 0.86f}, 0.50f * mist);
     const Rgb veiled = mix(Rgb{0.59f, 0.60f, 0.65f}, Rgb{0.45f, 0.47f, 0.53f}, mist);
     const float edge = 1.0f - 0.12f * std::pow(distance, 6.0f);
-    return mix(veiled, haze, clear) * edge + grey((0.10f * glare + 0.22f * rim) * clear * clear);
+    return mix(veiled, haze, clear) * edge + grey((0.05f * glare + 0.30f * rim) * clear * clear);
 }
 
 Rgb recessAt(float dx, float dy, float radius, BallLight light)
