@@ -10,7 +10,7 @@ class QWidget;
 namespace Runtime {
 
 // The font with its face where the system has it; else a packaged face of
-// the same carved look ("Klaudia") stands in, then the generic serif. Naming
+// a pen-cut look that suits the runes ("Isabella") stands in, then the generic serif. Naming
 // the stand-in at once spares Qt a search through every installed font for
 // a fallback, a good part of the start-up.
 QFont availableFace(QFont font);

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     picture.setGeometry(window.rect());
 
     QLabel number(QStringLiteral("100"), &window);
-    number.setFont(QFont(QStringLiteral("Klaudia"), 36));
+    number.setFont(QFont(QStringLiteral("Isabella"), 36));
     number.setAlignment(Qt::AlignCenter);
     number.setGeometry(window.rect());
 

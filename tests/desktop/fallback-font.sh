@@ -12,6 +12,6 @@ cat >"$SESSION_DIR/fonts.conf" <<'CONF'
 CONF
 sed -i "s|FONT_CACHE|$SESSION_DIR/fontcache|" "$SESSION_DIR/fonts.conf"
 export FONTCONFIG_FILE=$SESSION_DIR/fonts.conf
-[[ $(fc-match Klaudia) != *Klaudia* ]] || fail "the test's font set still has Klaudia"
+[[ $(fc-match Isabella) != *Isabella* ]] || fail "the test's font set still has Isabella"
 start_session 1024 768
 start_orbelo "$1"

@@ -15,8 +15,10 @@ click() {
     pointer_to "$1" "$2"
     xdotool click "${3:-1}"
 }
-# The metal below the numbers: about 55 at rest, 170 in the flash.
-shows_the_ball() { (($(mean_brightness "$1" 115 135 70 25) < 110)); }
+# The metal below the numbers, against what it was at start: the flash is
+# far brighter (about 100 at rest, 190 in the flash).
+ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" 115 135 70 25)
+shows_the_ball() { (($(mean_brightness "$1" 115 135 70 25) < ball_at_rest + 40)); }
 
 click 150 150
 wait_for_screen "the ball after a roll" "$SESSION_DIR/rolled.png" shows_the_ball

@@ -171,7 +171,7 @@ void TestOrbelo::labels()
     QVERIFY(!label->autoFillBackground());
     // "Viking" where the system has it, else its packaged stand-in.
     QCOMPARE(QFontInfo(label->font()).family(),
-             QFontDatabase::hasFamily("Viking") ? QStringLiteral("Viking") : QStringLiteral("Klaudia"));
+             QFontDatabase::hasFamily("Viking") ? QStringLiteral("Viking") : QStringLiteral("Isabella"));
     QCOMPARE(QFontInfo(label->font()).pixelSize(), pixelSize);
     QCOMPARE(QFontInfo(label->font()).weight(), int(QFont::Normal));
     QVERIFY(!QFontInfo(label->font()).italic());
