@@ -48,3 +48,15 @@ void setInitialMapState(QWidget *window)
                         hints.size(), hints.data());
     xcb_flush(connection);
 }
+
+bool isViewable(QWidget *window)
+{
+    xcb_connection_t *connection = xcbConnection();
+    if (!connection)
+        return window->isVisible();
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, xcbWindow(window));
+    xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(connection, cookie, nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}

@@ -13,3 +13,9 @@ class QWidget;
 // desktop restores it, so a window once minimised with M, restored from the
 // taskbar and later hidden would come back minimised at its next showing.
 void setInitialMapState(QWidget *window);
+
+// Whether the desktop shows the top-level window: on X11, mapped and
+// viewable, its frame included; Qt calls a window exposed as soon as the
+// window itself is mapped, before a reparenting desktop maps its frame.
+// Where no window system tells (offscreen, Wayland), a shown window counts.
+bool isViewable(QWidget *window);

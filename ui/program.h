@@ -3,6 +3,7 @@
 #include "ayuda.h"
 #include "clickhistory.h"
 #include "clockseededrandom.h"
+#include "handover.h"
 #include "orbelo.h"
 #include "rollrules.h"
 
@@ -22,8 +23,8 @@ public:
     Ayuda *helpWindow() { return m_help.get(); }
 
     // Each shows the window being opened, normal and in the place of the
-    // other, before it hides the other, so the program is never left with
-    // both hidden.
+    // other, and hides the other once the new one is on the screen, so the
+    // place is never empty.
     void showHelp();
     void showMain();
 
@@ -36,4 +37,5 @@ private:
     ClickHistory m_clicks;
     Orbelo m_main;
     std::unique_ptr<Ayuda> m_help;
+    Handover m_handover;
 };
