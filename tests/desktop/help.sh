@@ -29,16 +29,17 @@ open_help() {
     [[ $(xprop -id "$HELP_WINDOW" _NET_WM_NAME) == *'= "Ayuda"' ]] || fail "help window title"
 }
 
+# main_is_back HOW: after the help window was left by HOW.
 main_is_back() {
-    wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
-    wait_until "the help window to be unmapped" is_unmapped "$HELP_WINDOW"
+    wait_until "the main window to come back ($1)" is_viewable "$ORBELO_WINDOW"
+    wait_until "the help window to be unmapped ($1)" is_unmapped "$HELP_WINDOW"
     same_as_rolled() { [[ $(pixels_hash "$1" 0 0 300 200) == $(pixels_hash "$rolled" 0 0 300 200) ]]; }
-    wait_for_screen "the main window as it was" "$shot" same_as_rolled
+    wait_for_screen "the main window as it was, at $ORBELO_X,$ORBELO_Y ($1)" "$shot" same_as_rolled
 }
 
 open_help
 press_and_drag_off 150 180 3
-main_is_back
+main_is_back V
 first_help=$HELP_WINDOW
 
 for how in "${CLOSE_WAYS[@]}"; do
@@ -46,6 +47,6 @@ for how in "${CLOSE_WAYS[@]}"; do
     open_help
     [[ $HELP_WINDOW == "$first_help" ]] || fail "a second help window was made"
     close_from_desktop "$how" "$HELP_WINDOW"
-    main_is_back
+    main_is_back "the desktop's close, $how"
     kill -0 "$ORBELO_PID" || fail "the program ended after the desktop's close ($how) on the help window"
 done

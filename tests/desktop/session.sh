@@ -42,9 +42,24 @@ fail() {
     for log in "$SESSION_DIR"/*.log "$SESSION_DIR"/*.out; do
         [[ -s $log ]] && { echo "--- ${log##*/}"; tail -n 20 "$log"; } >&"$REPORT_FD"
     done
+    local window
+    for window in ${ORBELO_WINDOW:-} ${HELP_WINDOW:-}; do
+        window_report "$window" >&"$REPORT_FD" 2>&1 || true
+    done
     # ORBELO_DESKTOP_KEEP=DIR keeps the failed session's screenshots and logs.
     [[ -z ${ORBELO_DESKTOP_KEEP:-} ]] || cp -r "$SESSION_DIR" "$ORBELO_DESKTOP_KEEP"
     exit 1
+}
+
+# window_report ID: where the window stands and what the desktop made of it.
+window_report() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "--- window $1 $(grep -o '"[^"]*"' <<<"$info" | head -n 1):" \
+        "$(window_geometry "$1" | tr ' ' ,)," \
+        "$(grep -o 'Map State: [A-Za-z]*' <<<"$info")," \
+        "$(xprop -id "$1" WM_STATE | grep -o 'window state: [A-Za-z]*' || echo 'no WM_STATE')," \
+        "$(xprop -id "$1" _NET_WM_STATE)"
 }
 
 # The program goes first, then the X server: the window manager loses its
