@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What a control does with the mouse. The dispatch hands a target every
