@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A private X server with a window manager (the desktop tests' session),
 # whose screen can be read straight from its framebuffer file: far quicker
 # than a screenshot, so a first paint is seen within a few milliseconds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windowsystem.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # S, with any button, ends the program at once with status 0.
 source "$(dirname "$0")/session.sh"
 start_session 1024 768

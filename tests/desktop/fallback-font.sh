@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Without the packaged face for the numbers, the program still starts and
 # shows its window, with the generic face.
 source "$(dirname "$0")/session.sh"

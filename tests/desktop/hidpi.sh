@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # At a device pixel ratio of 2 the window is 600 x 400 device pixels and its
 # pictures are the drawings made at twice the size: sharper than the 1x
 # window blown up to the same size.

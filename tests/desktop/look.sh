@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts Orbelo on a private X server and writes a picture of its window:
 #   look.sh BINARY OUTPUT.png
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Under valgrind memcheck, a run that starts, rolls, visits the help window
 # and ends with the exit coin loses no memory allocated by the program's own
 # code.

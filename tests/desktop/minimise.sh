@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # M pressed, dragged off the window and released there minimises it; after a
 # restore it shows M at rest and the roll as it was.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Where no window can be shown (no screen to reach, whether the program picks
 # the window system or the user names it; a screen without true colour, on
 # which the window would stay black), the program says so in one line and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A press on the ball shows the flash; dragged off the window and released
 # there, the ball comes back with a new number.
 source "$(dirname "$0")/session.sh"
