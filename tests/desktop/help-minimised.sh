@@ -5,7 +5,8 @@
 # The desktop minimises the help window, which has no taskbar entry of its
 # own: the main window takes its place minimised, with its taskbar entry, so
 # the program is never left with nothing to bring back. Restored by the
-# desktop (_NET_ACTIVE_WINDOW) it shows normal with the roll as it was.
+# desktop (_NET_ACTIVE_WINDOW) it shows normal with the roll as it was, and
+# F shows the help window normal again.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
@@ -49,3 +50,7 @@ read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
 [[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
 same_as_rolled() { [[ $(pixels_hash "$1" 0 0 300 200) == $(pixels_hash "$rolled" 0 0 300 200) ]]; }
 wait_for_screen "the main window as it was" "$shot" same_as_rolled
+
+press_and_drag_off 30 170
+wait_until "the help window to be shown" is_shown_or_minimised "$help"
+is_viewable "$help" || fail "the help window came back minimised"

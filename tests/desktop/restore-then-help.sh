@@ -12,11 +12,11 @@ source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-# The hidden window shown again is on the screen, or the desktop has taken
-# it in minimised.
-is_shown_or_minimised() {
-    is_viewable "$1" || { is_managed "$1" && is_iconic "$1"; }
-}
+skin=$SESSION_DIR/skin.png shot=$SESSION_DIR/shot.png
+wait_for_skin "$skin"
+# The window as it stood; a desktop that animates a restore (mutter) takes
+# no press until it is done.
+as_it_was() { [[ $(pixels_hash "$1" 0 0 300 200) == $(pixels_hash "$skin" 0 0 300 200) ]]; }
 
 shows_normal() {
     local window=$1 what=$2
@@ -33,6 +33,7 @@ for round in 1 2; do
     minimise
     xdotool windowactivate "$ORBELO_WINDOW"
     wait_until "the main window to be restored" is_viewable "$ORBELO_WINDOW"
+    wait_for_screen "the restored window as it was" "$shot" as_it_was
 
     press_and_drag_off 30 170
     wait_until "the help window" find_window Ayuda
@@ -45,6 +46,6 @@ for round in 1 2; do
     shows_normal "$ORBELO_WINDOW" "main window (round $round)"
     read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
     [[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
-    wait_for_skin "$SESSION_DIR/back.png"
+    wait_for_screen "the main window as it was" "$shot" as_it_was
 done
 minimise

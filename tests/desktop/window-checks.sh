@@ -33,3 +33,9 @@ is_managed() {
     clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null) || return 1
     [[ " ${clients#*# }," == *" $(printf '0x%x' "$1"),"* ]]
 }
+
+# A hidden window shown again is on the screen, or the desktop has taken it
+# in minimised: what to wait for before telling which.
+is_shown_or_minimised() {
+    is_viewable "$1" || { is_managed "$1" && is_iconic "$1"; }
+}
