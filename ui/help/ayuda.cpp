@@ -18,7 +18,9 @@ Ayuda::Ayuda(std::function<void()> returnCommand, QWidget *parent)
 void Ayuda::changeEvent(QEvent *event)
 {
     SkinnedWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    // A minimised window stays visible to Qt; a hidden one has nothing left
+    // to give up.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
         Q_EMIT minimised();
 }
 
