@@ -69,7 +69,8 @@ bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
         return windowEvent(event);
     // The native window taken off the screen: at once, where the widget hears
     // of it only if the desktop leaves it off long enough to change its state.
-    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && !m_window->windowHandle()->isExposed())
+    const QWindow *native = m_window->windowHandle();
+    if (watched == native && event->type() == QEvent::Expose && !native->isExposed())
         cancel();
     return false;
 }
