@@ -101,7 +101,9 @@ DeliveryWatch::Windows DeliveryWatch::windows()
 {
     const Orbelo &main = m_program.mainWindow();
     const Ayuda *help = m_program.helpWindow();
-    return {main.isVisible(), main.isMinimized(), help && help->isVisible(), help && help->isMinimized()};
+    // A hidden window's state shows only once it is shown again.
+    const bool helpShown = help && help->isVisible();
+    return {main.isVisible(), main.isVisible() && main.isMinimized(), helpShown, helpShown && help->isMinimized()};
 }
 
 HoldModel::Target DeliveryWatch::targetAt(const QWidget *window, QPoint point)
