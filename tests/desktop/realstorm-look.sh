@@ -1,0 +1,241 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the real-window storm reads off the X server and the screen: the
+# state of the program's windows as the desktop keeps it, whether every
+# control shows at rest, and a barrier that proves the program has handled
+# every event sent before it. Sourced by realstorm.sh after session.sh.
+
+ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)
+
+# Window places, in window coordinates. The ball's metal is clear of its
+# numbers.
+PLATE_V=(50 158 200 42)
+BALL_METAL=(115 135 70 25)
+BALL_METAL_ON_PICTURE=(55 125 70 25)
+
+# The help window's id, learnt when it first appears.
+HELP_WINDOW=""
+
+# asset_hash PICTURE [X Y W H]: the signature of a committed picture, or of
+# a part of it; the program draws them unscaled, so the screen shows exactly
+# these pixels where a control stands.
+asset_hash() {
+    local picture=$ASSETS/$1
+    shift
+    if (($#)); then
+        convert "$picture" -crop "$3x$4+$1+$2" +repage -format '%#' info:
+    else
+        convert "$picture" -format '%#' info:
+    fi
+}
+
+# What every control looks like at rest, and the ball when it flashes.
+learn_rest_pictures() {
+    REST_M=$(asset_hash m.jpg)
+    REST_F=$(asset_hash f.jpg)
+    REST_S=$(asset_hash s.jpg)
+    REST_V=$(asset_hash v.jpg)
+    REST_METAL=$(asset_hash bola.jpg "${BALL_METAL_ON_PICTURE[@]}")
+    FLASH_METAL=$(asset_hash destello.jpg "${BALL_METAL_ON_PICTURE[@]}")
+    [[ $REST_METAL != "$FLASH_METAL" ]] || fail "the ball's metal looks the same at rest and flashing"
+}
+
+# region_hashes SHOT X Y W H [X Y W H ...]: the signature of each window
+# region of a screenshot, one a line, from one run of convert. A signature
+# counts the depth too: the screen's 8 bits a channel, as the pictures'.
+region_hashes() {
+    local shot=$1 crops=()
+    shift
+    while (($#)); do
+        crops+=('(' mpr:shot -crop "$(region "$1" "$2" "$3" "$4")" +repage ')')
+        shift 4
+    done
+    convert "$shot" -depth 8 -write mpr:shot +delete "${crops[@]}" -format '%#\n' info:
+}
+
+# learn_help_window: sets HELP_WINDOW once the program has made the window.
+learn_help_window() {
+    [[ -z $HELP_WINDOW ]] || return 0
+    HELP_WINDOW=$(find_window Ayuda) || HELP_WINDOW=""
+}
+
+# window_state ID: shown, minimised, hidden, or none for no window.
+window_state() {
+    local info
+    if [[ -z $1 ]] || ! info=$(xwininfo -id "$1" 2>/dev/null); then
+        echo none
+    elif [[ $info == *'Map State: IsViewable'* ]]; then
+        echo shown
+    elif is_iconic "$1"; then
+        echo minimised
+    else
+        echo hidden
+    fi
+}
+
+# read_windows: sets MAIN_STATE and HELP_STATE.
+read_windows() {
+    learn_help_window
+    MAIN_STATE=$(window_state "$ORBELO_WINDOW")
+    HELP_STATE=$(window_state "$HELP_WINDOW")
+}
+
+# windows_settled: one window shown and the other hidden or never made, or
+# one minimised and the other hidden; sets SHOWN to main, help or nothing
+# and MINIMISED to the minimised window's id.
+windows_settled() {
+    read_windows
+    SHOWN=nothing MINIMISED=""
+    case "$MAIN_STATE $HELP_STATE" in
+    "shown hidden" | "shown none") SHOWN=main ;;
+    "hidden shown") SHOWN=help ;;
+    "minimised hidden" | "minimised none") MINIMISED=$ORBELO_WINDOW ;;
+    "hidden minimised") MINIMISED=$HELP_WINDOW ;;
+    *) return 1 ;;
+    esac
+}
+
+describe_windows() {
+    echo "main window $MAIN_STATE, help window $HELP_STATE"
+}
+
+has_taskbar_entry() {
+    ! has_property _NET_WM_STATE_SKIP_TASKBAR -id "$1" _NET_WM_STATE
+}
+
+active_window_is() {
+    [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")"* ]]
+}
+
+# at_rest SHOT: the window shown looks as it does with every button up: the
+# coins and the plate show their rest pictures and the ball is not flashing.
+# Sets LOOK to what differs.
+at_rest() {
+    local hashes
+    LOOK=""
+    if [[ $SHOWN == help ]]; then
+        mapfile -t hashes < <(region_hashes "$1" "${PLATE_V[@]}")
+        [[ ${hashes[0]} == "$REST_V" ]] || LOOK=" the plate V"
+    else
+        mapfile -t hashes < <(region_hashes "$1" "${COIN_M[@]}" "${COIN_F[@]}" "${COIN_S[@]}" "${BALL_METAL[@]}")
+        [[ ${hashes[0]} == "$REST_M" ]] || LOOK+=" the coin M"
+        [[ ${hashes[1]} == "$REST_F" ]] || LOOK+=" the coin F"
+        [[ ${hashes[2]} == "$REST_S" ]] || LOOK+=" the coin S"
+        [[ ${hashes[3]} == "$REST_METAL" ]] || LOOK+=" the ball ($([[ ${hashes[3]} == "$FLASH_METAL" ]] && echo flashing || echo 'neither at rest nor flashing'))"
+    fi
+    [[ -z $LOOK ]]
+}
+
+# The barrier: another program's window, all red, is mapped over the middle
+# of the program's window and taken away again. Its pixels stay on the
+# screen until the program repaints what it uncovered, which the program
+# does only once it has handled every event X sent it before: so when the
+# red is gone, every input event sent so far has reached the program, and
+# whatever it asked of the X server meanwhile (mapping, unmapping, painting)
+# has reached the server.
+THIEF_PID=""
+
+# map_thief X Y W H: maps a red window of that size at a place of the
+# screen.
+map_thief() {
+    xmessage -name thief -bg red -fg red -buttons '' -geometry "$3x$4+$1+$2" ' ' >/dev/null 2>&1 &
+    THIEF_PID=$!
+    SESSION_PIDS+=("$THIEF_PID")
+    wait_until "the other program's window" thief_is_mapped
+}
+
+# steal_focus X Y W H: as map_thief, and waits until the window has the
+# focus.
+steal_focus() {
+    map_thief "$@"
+    xdotool windowactivate "$THIEF_WINDOW"
+    wait_until "the other program's window to take the focus" active_window_is "$THIEF_WINDOW"
+}
+
+thief_is_mapped() {
+    THIEF_WINDOW=$(xdotool search --classname '^thief$' 2>/dev/null | head -n 1)
+    [[ -n $THIEF_WINDOW ]] && is_viewable "$THIEF_WINDOW"
+}
+
+send_thief_away() {
+    [[ -n $THIEF_PID ]] || return 0
+    kill "$THIEF_PID" 2>/dev/null || true
+    wait "$THIEF_PID" 2>/dev/null || true
+    THIEF_PID=""
+}
+
+# thief_area: sets THIEF_AREA to the part of the program's window the red
+# window's inside covers, in window coordinates, less a margin.
+thief_area() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$THIEF_WINDOW")
+    local left=$((x - ORBELO_X + 4)) top=$((y - ORBELO_Y + 4))
+    local right=$((x - ORBELO_X + w - 4)) bottom=$((y - ORBELO_Y + h - 4))
+    ((right > 296)) && right=296
+    ((bottom > 196)) && bottom=196
+    THIEF_AREA=("$left" "$top" $((right - left)) $((bottom - top)))
+}
+
+is_red() {
+    local rgb
+    rgb=$(convert "$1" -crop "$(region "${THIEF_AREA[@]}")" +repage -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)]' info:)
+    ((${rgb% *} > 230 && ${rgb#* } < 40))
+}
+
+# barrier SHOT: leaves in SHOT a screenshot taken after the program caught
+# up; returns 1 if the program ended meanwhile. The X server fills a window
+# with its background as it maps it, so the red is on the screen once the
+# window is viewable; the first barrier makes sure of where.
+THIEF_AREA=()
+barrier() {
+    map_thief $((ORBELO_X + 50)) $((ORBELO_Y + 50)) 200 100
+    if ((${#THIEF_AREA[@]} == 0)); then
+        thief_area
+        wait_for_screen "the red window over the program" "$1" is_red
+    fi
+    send_thief_away
+    wait_for_screen "the program to paint over the red window" "$1" ended_or_not_red
+    program_alive
+}
+
+ended_or_not_red() {
+    ! program_alive || ! is_red "$1"
+}
+
+program_alive() {
+    kill -0 "$ORBELO_PID" 2>/dev/null
+}
+
+# The storm's presses off the program's window land on the desktop, where
+# some window managers open a menu on the middle or right button (openbox as
+# Debian sets it up): a menu would take the storm's next events, and an item
+# picked at random might end the desktop. The storm's openbox is set up
+# without them.
+calm_desktop() {
+    local config=$SESSION_DIR/home/.config
+    mkdir -p "$config/openbox"
+    sed '/<context name="Root">/,/<\/context>/{/<context/!{/<\/context>/!d}}' /etc/xdg/openbox/rc.xml \
+        >"$config/openbox/rc.xml"
+    export XDG_CONFIG_HOME=$config
+}
+
+# desktop_opens_menus: a press of the middle or the right button on the
+# desktop shows a window. The window manager handles its events in order:
+# once it has framed a window mapped after the presses, it has handled them.
+desktop_opens_menus() {
+    local before
+    before=$(viewable_toplevels)
+    xdotool mousemove 0 0 click 2 click 3
+    wait_until "the window manager to frame a window" probe_is_framed
+    (($(viewable_toplevels) > before))
+}
+
+viewable_toplevels() {
+    local id count=0
+    for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+        [[ $(xwininfo -id "$id" 2>/dev/null) != *'Map State: IsViewable'* ]] || count=$((count + 1))
+    done
+    echo "$count"
+}
