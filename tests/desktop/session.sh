@@ -341,10 +341,10 @@ wait_for_screen() {
     wait_until "$what" shot_and_check "$@"
 }
 
-# is_managed ID: the window manager has taken the window in hand. Every one
+# has_wm_state ID: the window manager has taken the window in hand. Every one
 # sets ICCCM's WM_STATE; not every one sets _NET_FRAME_EXTENTS on a window
 # without a frame (kwin and mutter do not).
-is_managed() {
+has_wm_state() {
     has_property 'window state:' -id "$1" WM_STATE
 }
 

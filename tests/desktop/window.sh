@@ -16,7 +16,7 @@ centre="$((area_x + (area_width - 300) / 2)),$((area_y + (area_height - 200) / 2
 [[ "$x,$y" == "$centre" ]] ||
     fail "window is at $x,$y, not centred on the work area $area_width x $area_height+$area_x+$area_y"
 
-wait_until "the window manager to manage the window" is_managed "$ORBELO_WINDOW"
+wait_until "the window manager to manage the window" has_wm_state "$ORBELO_WINDOW"
 extents=$(xprop -id "$ORBELO_WINDOW" _NET_FRAME_EXTENTS)
 [[ $extents != *' = '* || $extents == *"= 0, 0, 0, 0" ]] || fail "the window has a frame: $extents"
 toplevel=$(toplevel_geometry "$ORBELO_WINDOW")
