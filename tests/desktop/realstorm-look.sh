@@ -185,9 +185,10 @@ is_red() {
 }
 
 # barrier SHOT: leaves in SHOT a screenshot taken after the program caught
-# up; returns 1 if the program ended meanwhile. The X server fills a window
-# with its background as it maps it, so the red is on the screen once the
-# window is viewable; the first barrier makes sure of where.
+# up, and the window manager after it; returns 1 if the program ended
+# meanwhile. The X server fills a window with its background as it maps it,
+# so the red is on the screen once the window is viewable; the first
+# barrier makes sure of where.
 THIEF_AREA=()
 barrier() {
     map_thief $((ORBELO_X + 50)) $((ORBELO_Y + 50)) 200 100
@@ -197,7 +198,30 @@ barrier() {
     fi
     send_thief_away
     wait_for_screen "the program to paint over the red window" "$1" ended_or_not_red
+    desktop_caught_up
     program_alive
+}
+
+# What the program asks of the window manager (minimise this window, map
+# that one) the window manager does in its own time. It handles its
+# requests in order, so once it has taken back a window of ours asked for
+# after the program caught up, it has done all the program asked before.
+# The window stays for the run, out of the pointer's way.
+DESKTOP_PROBE=""
+desktop_caught_up() {
+    if [[ -z $DESKTOP_PROBE ]]; then
+        xmessage -name deskprobe -buttons '' -geometry 80x30+540+440 ' ' >/dev/null 2>&1 &
+        SESSION_PIDS+=($!)
+        wait_until "the window manager to take in a window" desktop_probe_is_mapped
+        return
+    fi
+    xdotool windowunmap "$DESKTOP_PROBE" windowmap "$DESKTOP_PROBE"
+    wait_until "the window manager to take a window in again" is_viewable "$DESKTOP_PROBE"
+}
+
+desktop_probe_is_mapped() {
+    DESKTOP_PROBE=$(xdotool search --classname '^deskprobe$' 2>/dev/null | head -n 1)
+    [[ -n $DESKTOP_PROBE ]] && is_viewable "$DESKTOP_PROBE"
 }
 
 ended_or_not_red() {

@@ -42,17 +42,23 @@ EVENTS=0
 TRAIL=()
 note() {
     EVENTS=$((EVENTS + 1))
-    TRAIL+=("#$EVENTS $*")
+    mark "#$EVENTS $*"
+}
+
+# mark TEXT: a line of the trail that is no event.
+mark() {
+    TRAIL+=("$*")
     ((${#TRAIL[@]} <= 40)) || TRAIL=("${TRAIL[@]:1}")
 }
 
-# On failure: the seed, the last events, what the last look saw and the
-# last screenshot, kept.
+# On failure: the seed, the last events, the windows and what the last look
+# saw, and the last screenshot, kept.
 tell_replay() {
     local kept=${TMPDIR:-/tmp}/orbelo-realstorm-$STORM_SEED.png
     {
         echo "storm from seed $STORM_SEED failed at event #$EVENTS; the last events:"
         printf '  %s\n' "${TRAIL[@]}"
+        [[ -z ${MAIN_STATE:-} ]] || echo "the windows when last read: $(describe_windows)"
         [[ -z ${LOOK:-} ]] || echo "the last look at the window found not at rest:$LOOK"
         [[ ! -e $SESSION_DIR/shot.ppm ]] || { convert "$SESSION_DIR/shot.ppm" "$kept" && echo "the last screenshot: $kept"; }
         echo "replay: ORBELO_STORM_SEED=$STORM_SEED ORBELO_REALSTORM_EVENTS=$STORM_EVENTS $0 $PROGRAM"
@@ -232,10 +238,12 @@ shown_window() {
     fi
 }
 
+# The window may be gone by the time the desktop acts, with a program a
+# press on the exit coin ended: the next checkpoint tells.
 minimise() {
     send_mouse
     shown_window || return 0
-    xdotool windowminimize "$SHOWN_ID"
+    xdotool windowminimize "$SHOWN_ID" 2>/dev/null || true
     CAUSES[minimise]=$((${CAUSES[minimise]:-0} + 1))
     [[ $SHOWN_ID == "$HELP_WINDOW" ]] && CAUSES[main]=1
     note "the desktop minimises the $([[ $SHOWN_ID == "$HELP_WINDOW" ]] && echo help || echo main) window"
@@ -363,6 +371,7 @@ checkpoint() {
     }
     check_sanitizers
     forget_causes
+    mark "-- checked: the $SHOWN window shown, at rest"
 }
 
 ended_or_settled() {
@@ -385,7 +394,7 @@ check_minimised() {
 restore() {
     note "the desktop brings back the minimised window"
     reached "minimised programs brought back"
-    xdotool windowactivate "$MINIMISED"
+    xdotool windowactivate "$MINIMISED" 2>/dev/null || true
     wait_until "the program to come back" ended_or_shown
 }
 
