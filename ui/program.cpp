@@ -25,7 +25,7 @@ void Program::showHelp()
     }
     // Where the main window stands now, even if the desktop's work area has
     // changed since it was centred.
-    m_help->presentAt(m_main.pos());
+    m_help->presentAt(m_main.place());
     m_handover.start(&m_main, m_help.get());
 }
 
@@ -33,13 +33,13 @@ void Program::showMain()
 {
     // Back to its place, not to where Qt last heard the hidden window was: a
     // desktop letting go of a window may misreport that.
-    m_main.presentAt(m_help->pos());
+    m_main.presentAt(m_help->place());
     m_handover.start(m_help.get(), &m_main);
 }
 
 void Program::minimiseMainInsteadOfHelp()
 {
     m_handover.drop();
-    m_main.presentMinimisedAt(m_help->pos());
+    m_main.presentMinimisedAt(m_help->place());
     m_help->hide();
 }

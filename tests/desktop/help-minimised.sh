@@ -46,8 +46,7 @@ wait_until "the help window to be withdrawn" withdrawn
 xdotool windowactivate "$ORBELO_WINDOW"
 wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
 has_property 'window state: Normal' -id "$ORBELO_WINDOW" WM_STATE || fail "the main window is not normal"
-read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
-[[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
+wait_until "the main window back in its place" is_at "$ORBELO_WINDOW" "$ORBELO_X" "$ORBELO_Y"
 same_as_rolled() { [[ $(pixels_hash "$1" 0 0 300 200) == $(pixels_hash "$rolled" 0 0 300 200) ]]; }
 wait_for_screen "the main window as it was" "$shot" same_as_rolled
 

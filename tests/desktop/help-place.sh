@@ -6,6 +6,7 @@
 # shrinks): the help window still opens exactly where the main window
 # stands, and the main window comes back where it was.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
@@ -18,10 +19,8 @@ press_and_drag_off 30 170
 wait_until "the help window" find_window Ayuda
 help=$(find_window Ayuda)
 wait_until "the help window to be viewable" is_viewable "$help"
-read -r x y _ _ < <(window_geometry "$help")
-[[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the help window opened at $x,$y, not at $ORBELO_X,$ORBELO_Y"
+wait_until "the help window in the main window's place" is_at "$help" "$ORBELO_X" "$ORBELO_Y"
 
 press_and_drag_off 150 180
 wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
-read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
-[[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
+wait_until "the main window back in its place" is_at "$ORBELO_WINDOW" "$ORBELO_X" "$ORBELO_Y"

@@ -44,8 +44,7 @@ for round in 1 2; do
     press_and_drag_off 150 180
     wait_until "the help window to be hidden" is_unmapped "$help"
     shows_normal "$ORBELO_WINDOW" "main window (round $round)"
-    read -r x y _ _ < <(window_geometry "$ORBELO_WINDOW")
-    [[ "$x,$y" == "$ORBELO_X,$ORBELO_Y" ]] || fail "the main window came back at $x,$y"
+    wait_until "the main window back in its place" is_at "$ORBELO_WINDOW" "$ORBELO_X" "$ORBELO_Y"
     wait_for_screen "the main window as it was" "$shot" as_it_was
 done
 minimise

@@ -39,3 +39,10 @@ is_managed() {
 is_shown_or_minimised() {
     is_viewable "$1" || { is_managed "$1" && is_iconic "$1"; }
 }
+
+# is_at WINDOW X Y: the window's client area stands at X,Y on the screen.
+is_at() {
+    local x y
+    read -r x y _ _ < <(window_geometry "$1")
+    [[ "$x,$y" == "$2,$3" ]]
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 // The style shared by Orbelo's windows: no frame, a fixed client area filled
@@ -26,21 +27,35 @@ public:
     bool hasTaskbarEntry() const { return m_taskbarEntry; }
     void setTaskbarEntry(bool entry) { m_taskbarEntry = entry; }
 
-    // Shows the window normal at place, whatever state the desktop or Qt
-    // last left it in: a window restored from the taskbar, or minimised by
+    // Where the window's client area stands on the screen.
+    QPoint place() const;
+
+    // Shows the window normal with its client area at where, whatever state
+    // the desktop or Qt last left it in: a window restored from the taskbar, or minimised by
     // the desktop and then hidden, comes back neither minimised nor with a
     // taskbar entry it should not have.
-    void presentAt(QPoint place);
-    // Shows the hidden window at place straight to the taskbar.
-    void presentMinimisedAt(QPoint place);
+    void presentAt(QPoint where);
+    // Shows the hidden window at where, straight to the taskbar.
+    void presentMinimisedAt(QPoint where);
 
 protected:
+    void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void placeAt(QPoint where);
+    void restorePlace();
+
     QPixmap m_background;
     bool m_taskbarEntry = true;
+    // Where the program put the window at its last showing, and whether a
+    // move of the desktop's has been undone since.
+    QPoint m_place;
+    bool m_placeRestored = false;
+    // The desktop settles a window it maps in a burst of moves: the place is
+    // restored once the burst is over.
+    QTimer m_burstOver;
 };
 
 // A window's Designer form, built on the window as a member: declared first,
