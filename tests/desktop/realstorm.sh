@@ -48,7 +48,7 @@ note() {
 # mark TEXT: a line of the trail that is no event.
 mark() {
     TRAIL+=("$*")
-    ((${#TRAIL[@]} <= 40)) || TRAIL=("${TRAIL[@]:1}")
+    ((${#TRAIL[@]} <= 60)) || TRAIL=("${TRAIL[@]:1}")
 }
 
 # On failure: the seed, the last events, the windows and what the last look
@@ -371,7 +371,7 @@ checkpoint() {
     }
     check_sanitizers
     forget_causes
-    mark "-- checked: the $SHOWN window shown, at rest"
+    mark "-- checked: $(describe_windows), at rest"
 }
 
 ended_or_settled() {
