@@ -12,6 +12,12 @@ int main(int argc, char *argv[])
 {
     if (!Runtime::chooseWindowSystem())
         return 1;
+    // Orbelo draws every pixel of its windows itself; the desktop's look
+    // (GNOME's GTK theme above all, which maps GTK, GDK and cairo into the
+    // process) would be paid for at every start and never seen. Qt then
+    // takes its built-in generic theme on every desktop; a theme the player
+    // names in QT_QPA_PLATFORMTHEME is still honoured.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     // On Wayland this is the window's app id: the compositor ties the window
     // to the menu entry and its icon.
