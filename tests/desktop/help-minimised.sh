@@ -12,11 +12,9 @@ source "$(dirname "$0")/window-checks.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-start=$SESSION_DIR/skin.png rolled=$SESSION_DIR/rolled.png shot=$SESSION_DIR/shot.png
-wait_for_skin "$start"
+rolled=$SESSION_DIR/rolled.png shot=$SESSION_DIR/shot.png
 press_and_drag_off 150 150
-rolled_skin() { shows_skin "$1" && [[ $(pixels_hash "$1" 0 0 300 200) != $(pixels_hash "$start" 0 0 300 200) ]]; }
-wait_for_screen "the rolled ball" "$rolled" rolled_skin
+wait_for_roll "$rolled"
 
 press_and_drag_off 30 170
 wait_until "the help window" find_window Ayuda

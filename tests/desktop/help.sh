@@ -12,8 +12,7 @@ start_orbelo "$1"
 
 rolled=$SESSION_DIR/rolled.png shot=$SESSION_DIR/shot.png
 press_and_drag_off 150 150
-wait_for_screen "the rolled ball" "$rolled" \
-    sh -c '[ "$(convert "$0" -format %# info:)" != "$(convert "$1" -format %# info:)" ]' "$SESSION_DIR/start.png"
+wait_for_roll "$rolled"
 
 open_help() {
     press_and_drag_off 30 170

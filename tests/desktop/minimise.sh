@@ -10,8 +10,7 @@ start_orbelo "$1"
 
 before=$SESSION_DIR/before.png held=$SESSION_DIR/held.png after=$SESSION_DIR/after.png
 press_and_drag_off 150 150
-wait_for_screen "the rolled ball" "$before" \
-    sh -c '[ "$(convert "$0" -format %# info:)" != "$(convert "$1" -format %# info:)" ]' "$SESSION_DIR/start.png"
+wait_for_roll "$before"
 
 m_at_rest=$(pixels_hash "$before" "${COIN_M[@]}")
 pointer_to 268 30

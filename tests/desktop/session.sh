@@ -341,6 +341,21 @@ wait_for_screen() {
     wait_until "$what" shot_and_check "$@"
 }
 
+# wait_for_roll PNG: after a press and release on the ball, a screenshot of
+# the rolled ball in PNG. The window differs from the first paint as soon as
+# the flash shows, before the release is handled: the metal below the
+# numbers, far brighter in the flash (about 190 against 100), tells the two
+# apart.
+wait_for_roll() {
+    local ball_at_rest
+    ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" 115 135 70 25)
+    rolled() {
+        [[ $(pixels_hash "$1" 0 0 300 200) != $(pixels_hash "$SESSION_DIR/start.png" 0 0 300 200) ]] &&
+            (($(mean_brightness "$1" 115 135 70 25) < ball_at_rest + 40))
+    }
+    wait_for_screen "the rolled ball" "$1" rolled
+}
+
 # has_wm_state ID: the window manager has taken the window in hand. Every one
 # sets ICCCM's WM_STATE; not every one sets _NET_FRAME_EXTENTS on a window
 # without a frame (kwin and mutter do not).
