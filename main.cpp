@@ -7,6 +7,7 @@
 #include "windowsystem.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +20,11 @@ int main(int argc, char *argv[])
     // names in QT_QPA_PLATFORMTHEME is still honoured.
     QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
+    // The window's icon theme is compiled in (see assets/orbelo.qrc), and
+    // nothing else of Orbelo's asks for a theme icon. Looking in the system's
+    // folders too would read the system hicolor index, some 650 folders long,
+    // a quarter of the start-up's work, to find nothing more.
+    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     // On Wayland this is the window's app id: the compositor ties the window
     // to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("es.orbelo.Orbelo"));
