@@ -15,10 +15,14 @@ now_us() {
     echo "${EPOCHREALTIME/./}"
 }
 
+# A desktop always has a session bus. Without one, Qt's accessibility bridge
+# asks libdbus for one at every start, and libdbus forks to look for
+# dbus-launch: a cost no player pays.
 start_bench_session() {
     start_session "$1" "$2"
     export XDG_RUNTIME_DIR=$SESSION_DIR/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    start_bus HOME="$SESSION_DIR/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
     read_framebuffer_layout
 }
 
