@@ -111,6 +111,10 @@ bool MouseDispatch::windowEvent(QEvent *event)
 
 void MouseDispatch::press(const QMouseEvent &mouse)
 {
+    // Sent before the program hid the window, handled after: the press was
+    // meant for a window that is no longer on the screen.
+    if (!m_window->isVisible())
+        return;
     const bool firstButtonDown = mouse.buttons() == mouse.button();
     // Every other button is up: a hold still open lost its release on the way.
     if (firstButtonDown)

@@ -17,6 +17,7 @@ void click(QWidget *window, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 }
 
 const QPoint OnF(30, 170);
+const QPoint OnM(268, 30);
 const QPoint OnV(150, 180);
 const QPoint OnBall(110, 150);
 // On "volver" of the help window, and on the ball of the main window.
@@ -58,6 +59,7 @@ private slots:
     void helpWindowIsMadeOnce();
     void desktopCloseOnHelpLeadsBack();
     void pressJoiningButtonsHeldElsewhereTakesNothing();
+    void pressOnAHiddenWindowTakesNothing();
     void helpOpensWhereMainStands();
     void windowsComeBackNormal();
     void desktopMinimisingHelpMinimisesMain();
@@ -150,6 +152,20 @@ void TestProgram::pressJoiningButtonsHeldElsewhereTakesNothing()
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, OnBall);
     QCOMPARE(main.controls().Orbelus->text(), QStringLiteral("99"));
     QVERIFY(main.controls().A->isVisible());
+}
+
+// A click sent to the main window just before the help window took its
+// place reaches it once it is hidden: it was meant for a window no longer on
+// the screen, and must not bring it back minimised beside the help window.
+void TestProgram::pressOnAHiddenWindowTakesNothing()
+{
+    Started started;
+    auto &[random, program, main] = started;
+    click(&main, OnF);
+    QTRY_VERIFY(!main.isVisible());
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, OnM);
+    QVERIFY(!main.isVisible());
+    QVERIFY(program.helpWindow()->isVisible());
 }
 
 // The desktop's work area may change after start (a panel appears): the
