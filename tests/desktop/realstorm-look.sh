@@ -237,10 +237,19 @@ program_alive() {
 # Debian sets it up): a menu would take the storm's next events, and an item
 # picked at random might end the desktop. The storm's openbox is set up
 # without them.
+#
+# Nor does it focus a window on a press: to do that, openbox holds every
+# press on a window back (a synchronous grab) and lets it go on once it has
+# acted. The storm's events come far faster than that, and the program was
+# then seen to receive presses where the pointer stood at other moments
+# (its presses, logged, against the device's own record from xinput
+# test-xi2): the storm's record of where each press went would be wrong.
+# The window-command tests keep openbox's own setting.
 calm_desktop() {
     local config=$SESSION_DIR/home/.config
     mkdir -p "$config/openbox"
-    sed '/<context name="Root">/,/<\/context>/{/<context/!{/<\/context>/!d}}' /etc/xdg/openbox/rc.xml \
+    sed -e '/<context name="Root">/,/<\/context>/{/<context/!{/<\/context>/!d}}' \
+        -e '/<context name="Client">/,/<\/context>/{/<context/!{/<\/context>/!d}}' /etc/xdg/openbox/rc.xml \
         >"$config/openbox/rc.xml"
     export XDG_CONFIG_HOME=$config
 }

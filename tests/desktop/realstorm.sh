@@ -124,17 +124,19 @@ in_place() {
     ((X >= $1 && X < $1 + $3 && Y >= $2 && Y < $2 + $4))
 }
 
-# The mouse's events wait here and reach the X server in one run of
-# xdotool, at the pace of a storm rather than of starting a program for
-# each; anything else the storm does sends them first.
+# The mouse's events wait here and reach the X server in one run of xte,
+# at the pace of a storm rather than of starting a program for each;
+# anything else the storm does sends them first. xte moves the pointer as a
+# mouse does, with motion events in the device's own queue, where xdotool
+# warps it.
 MOUSE=()
 send_mouse() {
-    ((${#MOUSE[@]} == 0)) || xdotool "${MOUSE[@]}"
+    ((${#MOUSE[@]} == 0)) || xte "${MOUSE[@]}"
     MOUSE=()
 }
 
 pointer_to_point() {
-    MOUSE+=(mousemove $((ORBELO_X + X)) $((ORBELO_Y + Y)))
+    MOUSE+=("mousemove $((ORBELO_X + X)) $((ORBELO_Y + Y))")
 }
 
 # count_press: a press at X, Y with every button up may start the command
@@ -173,7 +175,7 @@ held_button() {
 press() {
     pick_point
     pointer_to_point
-    MOUSE+=(mousedown "$BUTTON")
+    MOUSE+=("mousedown $BUTTON")
     count_press
     HELD[BUTTON]=1
     note "press $BUTTON at ($X,$Y)"
@@ -182,7 +184,7 @@ press() {
 release() {
     pick_point
     pointer_to_point
-    MOUSE+=(mouseup "$BUTTON")
+    MOUSE+=("mouseup $BUTTON")
     unset "HELD[BUTTON]"
     note "release $BUTTON at ($X,$Y)"
 }
@@ -196,7 +198,7 @@ move() {
 click() {
     pick_point
     pointer_to_point
-    MOUSE+=(click "$BUTTON")
+    MOUSE+=("mouseclick $BUTTON")
     count_press
     note "click $BUTTON at ($X,$Y)"
 }
@@ -207,7 +209,7 @@ double_click() {
     pick_point
     pointer_to_point
     below 150
-    MOUSE+=(click --repeat 2 --delay $((20 + PICK)) "$BUTTON")
+    MOUSE+=("mouseclick $BUTTON" "usleep $(((20 + PICK) * 1000))" "mouseclick $BUTTON")
     # The first click may bring the other window under the second.
     count_press
     count_press
@@ -217,12 +219,12 @@ double_click() {
 drag_off() {
     pick_point
     pointer_to_point
-    MOUSE+=(mousedown "$BUTTON")
+    MOUSE+=("mousedown $BUTTON")
     count_press
     local from="($X,$Y)"
     until pick_point && ((X < 0 || X >= 300 || Y < 0 || Y >= 200)); do :; done
     pointer_to_point
-    MOUSE+=(mouseup "$BUTTON")
+    MOUSE+=("mouseup $BUTTON")
     note "drag $BUTTON from $from off the window to ($X,$Y)"
 }
 
@@ -308,7 +310,7 @@ let_go() {
     while held_button; do
         release
     done
-    MOUSE+=(mousemove 0 0)
+    MOUSE+=("mousemove 0 0")
     send_mouse
 }
 
@@ -457,7 +459,7 @@ finish() {
     if [[ $SHOWN == help ]]; then
         X=150 Y=179
         pointer_to_point
-        MOUSE+=(click 1)
+        MOUSE+=("mouseclick 1")
         send_mouse
         note "click 1 on the plate V to go back"
         wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
@@ -471,7 +473,7 @@ finish() {
     else
         X=267 Y=170
         pointer_to_point
-        MOUSE+=(click 1)
+        MOUSE+=("mouseclick 1")
         send_mouse
         note "click 1 on the exit coin"
     fi
