@@ -20,6 +20,7 @@
 # AddressSanitizer runs too, with the library leaks in realstorm.lsan
 # left out.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/window-checks.sh"
 source "$(dirname "$0")/realstorm-look.sh"
 export LANG=C.UTF-8
 LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/realstorm.lsan:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
