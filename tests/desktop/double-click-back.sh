@@ -29,9 +29,8 @@ wait_until "the main window to come back" or_ended is_viewable "$ORBELO_WINDOW"
 
 # Events are handled in order: once a press on the ball shows the flash, the
 # double click is over.
-metal=(115 135 70 25)
-ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
-is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }
+ball_at_rest=$(mean_brightness "$start" "${BALL_METAL[@]}")
+is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
 pointer_to 150 150
 xdotool mousedown 1
 wait_for_screen "the flash" "$shot" or_ended is_flash

@@ -19,11 +19,9 @@ wait_for_skin "$start"
 s_at_rest=$(pixels_hash "$start" "${COIN_S[@]}")
 s_is_down() { [[ $(pixels_hash "$1" "${COIN_S[@]}") != "$s_at_rest" ]]; }
 s_at_rest() { [[ $(pixels_hash "$1" "${COIN_S[@]}") == "$s_at_rest" ]]; }
-# Clear of the numbers, on the ball's metal.
-metal=(115 135 70 25)
-ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
-is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }
-is_ball() { (($(mean_brightness "$1" "${metal[@]}") < ball_at_rest + 15)); }
+ball_at_rest=$(mean_brightness "$start" "${BALL_METAL[@]}")
+is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
+is_ball() { (($(mean_brightness "$1" "${BALL_METAL[@]}") < ball_at_rest + 15)); }
 
 hide_for_a_moment() {
     xdotool windowunmap --sync "$ORBELO_WINDOW"

@@ -20,8 +20,8 @@ click() {
 }
 # The metal below the numbers, against what it was at start: the flash is
 # far brighter (about 100 at rest, 190 in the flash).
-ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" 115 135 70 25)
-shows_the_ball() { (($(mean_brightness "$1" 115 135 70 25) < ball_at_rest + 40)); }
+ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" "${BALL_METAL[@]}")
+shows_the_ball() { (($(mean_brightness "$1" "${BALL_METAL[@]}") < ball_at_rest + 40)); }
 
 click 150 150
 wait_for_screen "the ball after a roll" "$SESSION_DIR/rolled.png" shows_the_ball

@@ -9,10 +9,8 @@
 
 ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)
 
-# Window places, in window coordinates. The ball's metal is clear of its
-# numbers.
+# Window places, in window coordinates.
 PLATE_V=(50 158 200 42)
-BALL_METAL=(115 135 70 25)
 BALL_METAL_ON_PICTURE=(55 125 70 25)
 
 # The help window's id, learnt when it first appears.
@@ -61,17 +59,14 @@ learn_help_window() {
     HELP_WINDOW=$(find_window Ayuda) || HELP_WINDOW=""
 }
 
-# window_state ID: shown, minimised, hidden, or none for no window. A window
-# is minimised while the desktop keeps it, iconic, in its list: fluxbox lets
-# go of a window hidden just after it minimised it and leaves its WM_STATE
-# saying iconic.
+# window_state ID: shown, minimised, hidden, or none for no window.
 window_state() {
     local info
     if [[ -z $1 ]] || ! info=$(xwininfo -id "$1" 2>/dev/null); then
         echo none
     elif [[ $info == *'Map State: IsViewable'* ]]; then
         echo shown
-    elif is_iconic "$1" && is_managed "$1"; then
+    elif is_minimised "$1"; then
         echo minimised
     else
         echo hidden

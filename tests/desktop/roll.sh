@@ -12,14 +12,12 @@ start=$SESSION_DIR/start.png
 held=$SESSION_DIR/held.png
 after=$SESSION_DIR/after.png
 
-# Clear of the numbers, on the ball's metal.
-metal=(115 135 70 25)
 numbers=(100 60 110 75)
 
-ball_at_rest=$(mean_brightness "$start" "${metal[@]}")
+ball_at_rest=$(mean_brightness "$start" "${BALL_METAL[@]}")
 
-is_flash() { (($(mean_brightness "$1" "${metal[@]}") > ball_at_rest + 40)); }
-is_ball() { (($(mean_brightness "$1" "${metal[@]}") < ball_at_rest + 15)); }
+is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
+is_ball() { (($(mean_brightness "$1" "${BALL_METAL[@]}") < ball_at_rest + 15)); }
 shows_new_number() { [[ $(pixels_hash "$1" "${numbers[@]}") != $(pixels_hash "$start" "${numbers[@]}") ]]; }
 
 # A roll of 100 looks like the "100" shown at start; another roll tells.

@@ -300,6 +300,8 @@ COIN_F=(0 136 60 64)
 COIN_S=(235 140 65 60)
 MARKER=(0 0 60 60)
 BALL=(60 10 180 180)
+# The ball's metal, clear of its numbers: far brighter in the flash.
+BALL_METAL=(115 135 70 25)
 
 # window_geometry ID: prints "X Y WIDTH HEIGHT" of the client area on screen.
 window_geometry() {
@@ -348,10 +350,10 @@ wait_for_screen() {
 # apart.
 wait_for_roll() {
     local ball_at_rest
-    ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" 115 135 70 25)
+    ball_at_rest=$(mean_brightness "$SESSION_DIR/start.png" "${BALL_METAL[@]}")
     rolled() {
         [[ $(pixels_hash "$1" 0 0 300 200) != $(pixels_hash "$SESSION_DIR/start.png" 0 0 300 200) ]] &&
-            (($(mean_brightness "$1" 115 135 70 25) < ball_at_rest + 40))
+            (($(mean_brightness "$1" "${BALL_METAL[@]}") < ball_at_rest + 40))
     }
     wait_for_screen "the rolled ball" "$1" rolled
 }

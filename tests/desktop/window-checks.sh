@@ -37,7 +37,13 @@ is_managed() {
 # A hidden window shown again is on the screen, or the desktop has taken it
 # in minimised: what to wait for before telling which.
 is_shown_or_minimised() {
-    is_viewable "$1" || { is_managed "$1" && is_iconic "$1"; }
+    is_viewable "$1" || is_minimised "$1"
+}
+
+# Minimised: iconic, and still in the desktop's list. A desktop may let go of
+# a window and leave its WM_STATE saying iconic (fluxbox).
+is_minimised() {
+    is_managed "$1" && is_iconic "$1"
 }
 
 # is_at WINDOW X Y: the window's client area stands at X,Y on the screen.
