@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Gathers the Windows program as it is installed: orbelo.exe with every DLL
+# it loads and nothing more, the numbers' face and the licences.
+#   stage.sh EXE FACE QT_PREFIX CXX STAGE LISTS
+# STAGE is made afresh. LISTS receives what the installer script includes:
+# install.nsh and uninstall.nsh, one line per file and folder, and the
+# licence page licence-page.txt.
+# The DLLs are those named by the import tables, followed from DLL to DLL,
+# so that one that Qt or the compiler starts to need comes along by itself;
+# the plugins, which Qt loads by name, are listed here.
+set -euo pipefail
+exe=$1 face=$2 qt=$3 cxx=$4 stage=$5 lists=$6
+objdump=${cxx%g++*}objdump
+strip=${cxx%g++*}strip
+
+rm -rf "$stage"
+mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/licencias"
+# Qt looks for its plugins in these folders beside the program. The skin is
+# JPEG; the emblem and the pointer are PNG, which Qt reads without a plugin.
+cp "$exe" "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/imageformats/"
+cp "$face" "$stage/Isabella.ttf"
+
+# where_is DLL: the Qt build's or the compiler's copy; nothing for Windows'
+# own DLLs.
+where_is() {
+    if [[ -f $qt/bin/$1 ]]; then
+        echo "$qt/bin/$1"
+        return
+    fi
+    local found
+    found=$("$cxx" -print-file-name="$1")
+    [[ $found == */* ]] && echo "$found"
+    return 0
+}
+added=1
+while ((added)); do
+    added=0
+    while read -r binary; do
+        for dll in $("$objdump" -p "$binary" | awk '/DLL Name:/ {print $3}'); do
+            [[ ! -e $stage/$dll ]] || continue
+            source=$(where_is "$dll")
+            [[ -n $source ]] || continue
+            cp "$source" "$stage/$dll"
+            added=1
+        done
+    done < <(find "$stage" -name '*.exe' -o -name '*.dll')
+done
+# Debugging symbols are for the build tree; a player's copy does without.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
+
+licences=$stage/licencias
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+cp LICENCIAS.txt "$licences/"
+cp "$repo/LICENSES/GPL-3.0-or-later.txt" "$repo/LICENSES/CC-BY-SA-4.0.txt" \
+    "$repo/LICENSES/LGPL-3.0-only.txt" "$licences/"
+sed -e "s/@QT_VERSION@/${qt_source_version%%+*}/" -e "s/@QT_SOURCE_VERSION@/$qt_source_version/" \
+    LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
+cp qt-directwrite-needs-direct2d.patch "$licences/Qt-cambio.patch"
+cp /usr/share/doc/libqt6core6/copyright "$licences/Qt-copyright.txt"
+cp /usr/share/doc/fonts-isabella/copyright "$licences/Isabella-copyright.txt"
+cp /usr/share/common-licenses/LGPL-2 "$licences/LGPL-2.0.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-copyright.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-copyright.txt"
+
+# The installer's licence page shows the summary and the licences of what
+# the player runs; the installer's own Unicode build wants the UTF-8 marked.
+{
+    printf '\xef\xbb\xbf'
+    for text in LICENCIAS.txt GPL-3.0-or-later.txt LGPL-3.0-only.txt LGPL-2.0.txt CC-BY-SA-4.0.txt; do
+        cat "$licences/$text"
+        printf '\n\n'
+    done
+} >"$lists/licence-page.txt"
+
+# NSIS paths are Windows paths. The uninstaller removes exactly what was
+# installed, files first, then each folder deepest first and only if empty:
+# whatever else a player put in the folder stays.
+cd "$stage"
+{
+    find . -type f | sort | while read -r file; do
+        file=${file#./}
+        echo "SetOutPath \"\$INSTDIR\\$(dirname "${file//\//\\}" | sed 's/^\.$//')\""
+        echo "File \"/oname=${file##*/}\" \"$stage/$file\""
+    done
+    echo "SetOutPath \"\$INSTDIR\""
+} | sed 's/\\"$/"/' >"$lists/install.nsh"
+{
+    find . -type f | sort | while read -r file; do
+        file=${file#./}
+        echo "Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    find . -mindepth 1 -type d | sort -r | while read -r folder; do
+        folder=${folder#./}
+        echo "RMDir \"\$INSTDIR\\${folder//\//\\}\""
+    done
+} >"$lists/uninstall.nsh"
