@@ -76,5 +76,7 @@ Section "Uninstall"
     !include "${LISTS}\uninstall.nsh"
     Delete "$INSTDIR\desinstalar.exe"
     RMDir "$INSTDIR"
+    ; Made by the installer where the player had no program of their own yet.
+    RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

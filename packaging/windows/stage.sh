@@ -85,11 +85,13 @@ cd "$stage"
 {
     find . -type f | sort | while read -r file; do
         file=${file#./}
-        echo "SetOutPath \"\$INSTDIR\\$(dirname "${file//\//\\}" | sed 's/^\.$//')\""
-        echo "File \"/oname=${file##*/}\" \"$stage/$file\""
+        folder=$(dirname "$file")
+        [[ $folder == . ]] && folder="" || folder="\\${folder//\//\\}"
+        echo "SetOutPath \"\$INSTDIR$folder\""
+        echo "File \"$stage/$file\""
     done
     echo "SetOutPath \"\$INSTDIR\""
-} | sed 's/\\"$/"/' >"$lists/install.nsh"
+} >"$lists/install.nsh"
 {
     find . -type f | sort | while read -r file; do
         file=${file#./}
