@@ -15,6 +15,7 @@ ManifestDPIAware true
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbelo"
 
 Name "${NAME}"
+BrandingText "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 ; A folder of the player's own, where installing needs no administrator.
 InstallDir "$LOCALAPPDATA\Programs\Orbelo"
