@@ -30,13 +30,9 @@ temporary=$WINE_USER_DIR/Temp
 prefix_files() {
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path "./${temporary#"$WINEPREFIX/drive_c/"}" -prune -o -print | sort)
 }
-# The wine server writes the registry out as it ends, and the uninstaller
-# starts a copy of itself and returns: wait for every wine process to end.
-wine_idle() {
-    "$WINESERVER" --wait
-}
-
-"$WINE" wineboot --init >/dev/null 2>&1
+# wine's first start in the copied prefix makes folders of its own: they
+# are there before the count.
+"$WINE" wineboot >/dev/null 2>&1
 wine_idle
 prefix_files >"$SESSION_DIR/before.txt"
 
@@ -68,6 +64,7 @@ wait_until "the installed program to end" sh -c "! kill -0 $ORBELO_PID"
 status=0
 wait "$ORBELO_PID" || status=$?
 ((status == 0)) || fail "the installed program ended with status $status"
+# The window is gone: a failure from here on has none to tell of.
 ORBELO_WINDOW=""
 wine_idle
 

@@ -14,8 +14,6 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/session.sh"
 source "$here/wine.sh"
-# wine starts its own services beside the program: a start takes seconds.
-export DEADLINE_SECONDS=${DEADLINE_SECONDS:-60}
 status=0
 "$test" "$here/orbelo-under-wine" "$@" || status=$?
 exit "$status"

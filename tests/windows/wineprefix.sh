@@ -6,9 +6,11 @@
 #   wineprefix.sh DIR
 set -euo pipefail
 prefix=$1
-rm -rf "$prefix"
+# What a test killed before its end left of its copy goes too.
+rm -rf "$prefix" "$prefix"-test.*
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export FONTCONFIG_FILE=$(cd "$(dirname "$0")" && pwd)/fonts.conf
+FONTCONFIG_FILE=$(cd "$(dirname "$0")" && pwd)/fonts.conf
+export FONTCONFIG_FILE
 # No window to show while setting up: no X server is needed.
 unset DISPLAY WAYLAND_DISPLAY
 /usr/lib/wine/wine64 wineboot --init
