@@ -19,8 +19,6 @@
 #include <cstring>
 #include <optional>
 
-namespace Runtime {
-
 namespace {
 
 // Why a window system cannot show the window; nothing when it can.
@@ -175,5 +173,3 @@ bool chooseWindowSystem()
     }
     return refuse(*x11);
 }
-
-} // namespace Runtime

@@ -6,7 +6,7 @@
 #include "captionlabel.h"
 #include "errorreport.h"
 #include "mousedispatch.h"
-#include "runtime.h"
+#include "centring.h"
 #include "runtimeerror.h"
 
 #include <QCursor>
@@ -411,7 +411,7 @@ void TestOrbelo::centredIn()
 {
     QFETCH(QRect, area);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(Runtime::centredIn(area, QSize(300, 200)), topLeft);
+    QCOMPARE(::centredIn(area, QSize(300, 200)), topLeft);
 }
 
 QTEST_MAIN(TestOrbelo)
