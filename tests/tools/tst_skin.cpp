@@ -56,7 +56,7 @@ struct BallPicture
     // Logical position of a pixel's centre, relative to the ball's centre.
     QPointF fromCentre(int x, int y) const
     {
-        const QPointF centre = QRectF(layout::kBallPicture).center() - layout::kBallPicture.topLeft();
+        const QPointF centre = QRectF(layout().ballPicture).center() - layout().ballPicture.topLeft();
         return QPointF((x + 0.5) / scale, (y + 0.5) / scale) - centre;
     }
     double radiusAt(int x, int y) const
@@ -211,7 +211,7 @@ std::vector<Ink> TestSkin::inkOf(CaptionLabel *label, const QString &text, int s
     const QString before = label->text();
     label->setCaption(text);
     const QRect place = label->geometry();
-    QImage image(layout::kBallPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout().ballPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     label->render(&image, place.topLeft(), QRegion(), QWidget::DrawChildren);
@@ -243,7 +243,7 @@ void TestSkin::metalIsLitSmoothly()
     QFETCH(QString, picture);
     QFETCH(int, scale);
     const BallPicture ball = loadBall(picture, scale);
-    const double metal = 0.85 * layout::kBallRadius;
+    const double metal = 0.85 * kBallRadius;
 
     // The skin's one lamp, up and to the left of the player; a viewer looking
     // straight at the picture sees its highlight where the halfway vector
@@ -251,15 +251,15 @@ void TestSkin::metalIsLitSmoothly()
     const double lampLength = std::hypot(-0.62, -0.72, 0.9);
     const double lamp[3] = {-0.62 / lampLength, -0.72 / lampLength, 0.9 / lampLength};
     const double halfwayLength = std::hypot(lamp[0], lamp[1], lamp[2] + 1.0);
-    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * layout::kBallRadius;
+    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * kBallRadius;
     const auto inside = [&](int x, int y) {
         const QPointF p = ball.fromCentre(x, y);
-        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * layout::kBallRadius;
+        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * kBallRadius;
     };
 
     // Lambert's law under that lamp, black to white.
     const auto reference = [&](int x, int y) {
-        const QPointF p = ball.fromCentre(x, y) / layout::kBallRadius;
+        const QPointF p = ball.fromCentre(x, y) / kBallRadius;
         const double z = std::sqrt(std::max(0.0, 1.0 - p.x() * p.x() - p.y() * p.y()));
         return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
     };
@@ -299,9 +299,9 @@ void TestSkin::totalsLieOnTheMetal()
         }
     }
     qInfo("ink of %s reaches %.1f px from the centre of a %.1f px ball", qPrintable(widest), farthest,
-          double(layout::kBallRadius));
+          double(kBallRadius));
     QVERIFY(farthest > 0.0);
-    QVERIFY(farthest <= layout::kBallRadius - 1.0);
+    QVERIFY(farthest <= kBallRadius - 1.0);
 }
 
 // Black totals read on the metal wherever their glyphs fall (4.5:1), the dark
@@ -383,7 +383,7 @@ void TestSkin::whiteReadsOnTheFlash()
     QFETCH(QString, text);
     QFETCH(int, scale);
     const BallPicture flash = loadBall(QStringLiteral("destello"), scale);
-    QRect place = labelName == QLatin1String("Orbelus") ? layout::kTotalLabel : layout::kAddedLabel;
+    QRect place = labelName == QLatin1String("Orbelus") ? layout().totalLabel : layout().addedLabel;
     if (!text.isEmpty()) {
         CaptionLabel *numbers = label(qPrintable(labelName));
         const QString before = numbers->text();
@@ -405,13 +405,13 @@ void TestSkin::whiteReadsOnTheFlash()
 void TestSkin::placesMatchTheForm()
 {
     const auto centreOf = [](const QRect &rect) { return QRectF(rect).center(); };
-    for (const auto &[name, place] : {std::pair{"Orbelus", layout::kTotalLabel}, std::pair{"Plus", layout::kAddedLabel},
-                                      std::pair{"Orbeluss", layout::kTotalLabel}, std::pair{"Pluss", layout::kAddedLabel}}) {
+    for (const auto &[name, place] : {std::pair{"Orbelus", layout().totalLabel}, std::pair{"Plus", layout().addedLabel},
+                                      std::pair{"Orbeluss", layout().totalLabel}, std::pair{"Pluss", layout().addedLabel}}) {
         const QPointF shown = centreOf(label(name)->geometry());
         QVERIFY2(std::abs(shown.x() - centreOf(place).x()) <= 1.0 && std::abs(shown.y() - centreOf(place).y()) <= 1.0,
                  name);
     }
-    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout::kBallPicture);
+    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout().ballPicture);
 }
 
 // The form names the window's icon as a theme icon, which the program carries

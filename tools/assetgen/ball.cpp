@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kBallRadius = layout::kBallRadius;
 constexpr float kRingInner = 65.5f;
 constexpr float kRingOuter = 85.5f;
 constexpr float kRingRise = 2.8f;
@@ -124,7 +123,7 @@ float againstLabel(float dx, float dy, const QRect& label)
     constexpr float kMarginX = 5.0f;
     constexpr float kMarginY = 9.0f;
     constexpr float kRoundness = 3.0f;
-    const QPointF centre = QRectF(label).center() - QPointF(layout::kBallPicture.width(), layout::kBallPicture.height()) / 2.0;
+    const QPointF centre = QRectF(label).center() - QPointF(layout().ballPicture.width(), layout().ballPicture.height()) / 2.0;
     const float x = std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + kMarginX);
     const float y = std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + kMarginY);
     return std::pow(std::pow(x, kRoundness) + std::pow(y, kRoundness), 1.0f / kRoundness);
@@ -152,7 +151,7 @@ Rgb glowAt(float dx, float dy, float x, float y)
     const float mist = smoothstep(0.22f, 0.78f, clouds);
     // 0 deep under the labels, 1 well clear of them; the outline wanders
     // with the slow drift so it follows no label's shape.
-    const float labels = std::min(againstLabel(dx, dy, layout::kTotalLabel), againstLabel(dx, dy, layout::kAddedLabel));
+    const float labels = std::min(againstLabel(dx, dy, layout().totalLabel), againstLabel(dx, dy, layout().addedLabel));
     const float clear = smoothstep(0.50f, 1.60f, labels + 0.3f * (drift - 0.4f));
 
     const Rgb light = mix(Rgb{0.93f, 0.94f, 0.96f}, Rgb{1.0f, 1.0f, 0.99f}, glare) * shade;
@@ -180,8 +179,8 @@ void paintBall(Canvas& canvas, BallLight light)
 {
     const int scale = canvas.scale();
     const auto fscale = static_cast<float>(scale);
-    const QRect area = canvas.pixelArea(QRectF(layout::kBallPicture));
-    const QPointF centre = layout::kBallCentre;
+    const QRect area = canvas.pixelArea(QRectF(layout().ballPicture));
+    const QPointF centre = layout().ballCentre;
 
     const Plane runes = pathCoverage(futharkRing(centre, (kRingInner + kRingOuter) / 2.0, kRuneHeight, kRuneStroke),
         area, scale);

@@ -88,11 +88,11 @@ QImage cell(const QString& root, const Scene& scene, const QString& family)
         QPainter painter(&ball);
         QFont total(family);
         total.setPointSize(36);
-        drawNumber(painter, QString::fromLatin1(scene.total), layout::kTotalLabel, total, scene.totalColour);
+        drawNumber(painter, QString::fromLatin1(scene.total), layout().totalLabel, total, scene.totalColour);
         if (*scene.added != '\0') {
             QFont added(family);
             added.setPointSize(24);
-            drawNumber(painter, QString::fromLatin1(scene.added), layout::kAddedLabel, added, scene.addedColour);
+            drawNumber(painter, QString::fromLatin1(scene.added), layout().addedLabel, added, scene.addedColour);
         }
     }
     const QPoint centre = QRect(QPoint(), ball.size()).center();

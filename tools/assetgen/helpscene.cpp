@@ -89,12 +89,12 @@ void writeHelpWindow(const AssetWriter& writer, int scale)
     paintCoin(sheet, helpCoin, Press::Resting);
 
     // Inset so the plate's shadow stays inside its own picture.
-    const QRectF plate = QRectF(layout::kBackPlate).adjusted(5.0, 4.0, -7.0, -7.0);
+    const QRectF plate = QRectF(layout().backPlate).adjusted(5.0, 4.0, -7.0, -7.0);
     Canvas pushed = sheet;
     paintPlate(sheet, plate, QStringLiteral("volver"), Press::Resting);
     paintPlate(pushed, plate, QStringLiteral("volver"), Press::Pushed);
 
-    writer.writePicture(QStringLiteral("ayuda"), sheet, layout::kWindow);
-    writer.writePicture(QStringLiteral("v"), sheet, layout::kBackPlate);
-    writer.writePicture(QStringLiteral("vh"), pushed, layout::kBackPlate);
+    writer.writePicture(QStringLiteral("ayuda"), sheet, layout().window);
+    writer.writePicture(QStringLiteral("v"), sheet, layout().backPlate);
+    writer.writePicture(QStringLiteral("vh"), pushed, layout().help.place(QStringLiteral("VH")));
 }

@@ -3,6 +3,7 @@
 
 #include "parchment.h"
 
+#include "layout.h"
 #include "maths.h"
 #include "noise.h"
 #include "rng.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr float kWindowWidth = 300.0f;
-constexpr float kWindowHeight = 200.0f;
 constexpr Rgb kBeige{0.90f, 0.80f, 0.62f};
 constexpr Rgb kStainTint{0.86f, 0.76f, 0.62f};
 constexpr Rgb kScorched{0.60f, 0.47f, 0.33f};
@@ -29,10 +28,12 @@ struct Stain {
 const std::array<Stain, 7>& stains()
 {
     static const std::array<Stain, 7> scattered = [] {
+        const auto width = static_cast<float>(layout().window.width());
+        const auto height = static_cast<float>(layout().window.height());
         Rng rng(0x0AB1E5u);
         std::array<Stain, 7> result{};
         for (Stain& stain : result)
-            stain = {rng.range(0.0f, kWindowWidth), rng.range(0.0f, kWindowHeight), rng.range(9.0f, 30.0f),
+            stain = {rng.range(0.0f, width), rng.range(0.0f, height), rng.range(9.0f, 30.0f),
                 rng.range(0.35f, 0.8f)};
         return result;
     }();
@@ -81,15 +82,17 @@ Rgb parchmentAt(float x, float y)
     Rgb colour = kBeige * light;
     colour = mix(colour, colour * kStainTint, 0.5f * stainAt(x, y));
 
-    const float u = (x - kWindowWidth * 0.5f) / (kWindowWidth * 0.5f);
-    const float v = (y - kWindowHeight * 0.5f) / (kWindowHeight * 0.5f);
+    const float halfWidth = 0.5f * static_cast<float>(layout().window.width());
+    const float halfHeight = 0.5f * static_cast<float>(layout().window.height());
+    const float u = (x - halfWidth) / halfWidth;
+    const float v = (y - halfHeight) / halfHeight;
     const float edge = std::sqrt(u * u + v * v) + 0.22f * (fbm(x / 22.0f, y / 22.0f, 3, 71u) - 0.5f);
     return mix(colour, colour * kScorched, smoothstep(0.55f, 1.5f, edge));
 }
 
 Canvas paintParchment(int scale)
 {
-    Canvas canvas(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight), scale);
+    Canvas canvas(layout().window.width(), layout().window.height(), scale);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const QPointF p = canvas.logicalPoint(x, y);
