@@ -3,7 +3,10 @@
 
 #include "orbelofixture.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +46,27 @@ const QPoint OnF(30, 170);
 const QPoint OnMOverTheBall(237, 30);
 const QPoint Outside(-30, 260);
 const QPoint OnBackground(5, 100);
+
+// Where the main window writes its numbers, and the same place in the bare
+// picture of the ball.
+const QRect Numbers(100, 60, 110, 75);
+const QRect NumbersOnTheBall = Numbers.translated(-60, -10);
+
+// Mean difference per colour channel, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (3.0 * left.width() * left.height());
+}
 
 void send(QWidget &window, QEvent::Type type, const MouseStep &step, Qt::MouseButtons buttons)
 {
@@ -212,9 +236,11 @@ void TestButtons::cancelledBallPressShowsTheRoll()
 void TestButtons::windowTornDownMidPress_data()
 {
     QTest::addColumn<QPoint>("at");
+    // What shows the press: the flash, the pushed coin.
+    QTest::addColumn<QRect>("pressed");
 
-    QTest::newRow("ball") << OrbeloFixture::BallPoint;
-    QTest::newRow("coin") << OnS;
+    QTest::newRow("ball") << OrbeloFixture::BallPoint << QRect(60, 10, 180, 180);
+    QTest::newRow("coin") << OnS << QRect(235, 140, 65, 60);
 }
 
 // Ending the program while a press is held (an error report, the session
@@ -223,10 +249,23 @@ void TestButtons::windowTornDownMidPress_data()
 void TestButtons::windowTornDownMidPress()
 {
     QFETCH(QPoint, at);
+    QFETCH(QRect, pressed);
     auto f = std::make_unique<OrbeloFixture>();
+    const QImage atRest = f->window.grab().toImage();
     f->random.queueFace(40);
     QTest::mousePress(&f->window, Qt::LeftButton, {}, at);
+    // Torn down truly mid-press: the press shows.
+    const double pressShows = meanDifference(f->window.grab().toImage().copy(pressed), atRest.copy(pressed));
+    QVERIFY2(pressShows > 10, QByteArray::number(pressShows));
     f.reset();
+
+    // The program runs on: a new window rolls and writes its number on the
+    // ball, ink that the bare picture of the ball lacks.
+    OrbeloFixture next;
+    next.roll(40);
+    const QImage ball(QStringLiteral(ORBELO_SOURCE_DIR "/assets/bola.jpg"));
+    const double ink = meanDifference(next.window.grab().toImage().copy(Numbers), ball.copy(NumbersOnTheBall));
+    QVERIFY2(ink > 5, QByteArray::number(ink));
 }
 
 QTEST_MAIN(TestButtons)
