@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "splitmix64.h"
+
 #include <cstdint>
 
 // The generator's own randomness: the standard distributions are allowed to
@@ -15,10 +17,7 @@ public:
 
     std::uint64_t next()
     {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
+        return SplitMix64::finalise(state_ += SplitMix64::Gamma);
     }
 
     // Uniform in [lo, hi).
