@@ -243,7 +243,7 @@ void TestSkin::metalIsLitSmoothly()
     QFETCH(QString, picture);
     QFETCH(int, scale);
     const BallPicture ball = loadBall(picture, scale);
-    const double metal = 0.85 * kBallRadius;
+    const double metal = 0.85 * BallRadius;
 
     // The skin's one lamp, up and to the left of the player; a viewer looking
     // straight at the picture sees its highlight where the halfway vector
@@ -251,15 +251,15 @@ void TestSkin::metalIsLitSmoothly()
     const double lampLength = std::hypot(-0.62, -0.72, 0.9);
     const double lamp[3] = {-0.62 / lampLength, -0.72 / lampLength, 0.9 / lampLength};
     const double halfwayLength = std::hypot(lamp[0], lamp[1], lamp[2] + 1.0);
-    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * kBallRadius;
+    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * BallRadius;
     const auto inside = [&](int x, int y) {
         const QPointF p = ball.fromCentre(x, y);
-        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * kBallRadius;
+        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * BallRadius;
     };
 
     // Lambert's law under that lamp, black to white.
     const auto reference = [&](int x, int y) {
-        const QPointF p = ball.fromCentre(x, y) / kBallRadius;
+        const QPointF p = ball.fromCentre(x, y) / BallRadius;
         const double z = std::sqrt(std::max(0.0, 1.0 - p.x() * p.x() - p.y() * p.y()));
         return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
     };
@@ -299,9 +299,9 @@ void TestSkin::totalsLieOnTheMetal()
         }
     }
     qInfo("ink of %s reaches %.1f px from the centre of a %.1f px ball", qPrintable(widest), farthest,
-          double(kBallRadius));
+          double(BallRadius));
     QVERIFY(farthest > 0.0);
-    QVERIFY(farthest <= kBallRadius - 1.0);
+    QVERIFY(farthest <= BallRadius - 1.0);
 }
 
 // Black totals read on the metal wherever their glyphs fall (4.5:1), the dark

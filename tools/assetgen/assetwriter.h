@@ -29,6 +29,6 @@ private:
     QString assetPath(const QString& name, const QString& extension) const;
     void save(const QImage& image, const QString& path, const char* format, int quality) const;
 
-    QDir root_;
-    int scale_;
+    QDir m_root;
+    int m_scale;
 };

@@ -27,7 +27,7 @@ struct Face {
     const char* package;
 };
 
-constexpr std::array<Face, 7> kFaces{{
+constexpr std::array<Face, 7> Faces{{
     {"Klaudia", "fonts-klaudia-berenika"},
     {"Berenika", "fonts-klaudia-berenika"},
     {"Isabella", "fonts-isabella"},
@@ -46,7 +46,7 @@ struct Scene {
     QColor addedColour;
 };
 
-const std::array<Scene, 4> kScenes{{
+const std::array<Scene, 4> Scenes{{
     {"bola", "100", "96", Qt::black, QColor(64, 64, 64)},
     {"bola", "200", "1", Qt::black, QColor(64, 64, 64)},
     {"destello", "188", "100", Qt::white, Qt::white},
@@ -55,9 +55,9 @@ const std::array<Scene, 4> kScenes{{
 
 // The square of the ball picture a cell shows: the metal and a little of the
 // recess round it.
-constexpr int kCell = 136;
-constexpr int kNameWidth = 190;
-constexpr int kGap = 6;
+constexpr int Cell = 136;
+constexpr int NameWidth = 190;
+constexpr int Gap = 6;
 
 // A label as the program's CaptionLabel lays it out: the size of its text,
 // centred on its place.
@@ -96,7 +96,7 @@ QImage cell(const QString& root, const Scene& scene, const QString& family)
         }
     }
     const QPoint centre = QRect(QPoint(), ball.size()).center();
-    return ball.copy(centre.x() - kCell / 2 + 1, centre.y() - kCell / 2 + 1, kCell, kCell);
+    return ball.copy(centre.x() - Cell / 2 + 1, centre.y() - Cell / 2 + 1, Cell, Cell);
 }
 
 } // namespace
@@ -113,29 +113,29 @@ int main(int argc, char* argv[])
     }
     const QString root = arguments.at(1);
 
-    const int width = kNameWidth + static_cast<int>(kScenes.size()) * (kCell + kGap);
-    const int height = static_cast<int>(kFaces.size()) * (kCell + kGap) + kGap;
+    const int width = NameWidth + static_cast<int>(Scenes.size()) * (Cell + Gap);
+    const int height = static_cast<int>(Faces.size()) * (Cell + Gap) + Gap;
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(236, 228, 210));
     QPainter painter(&sheet);
     QFont caption(QStringLiteral("DejaVu Sans"));
     caption.setPixelSize(13);
     try {
-        for (std::size_t row = 0; row < kFaces.size(); ++row) {
-            const QString family = QString::fromLatin1(kFaces[row].family);
+        for (std::size_t row = 0; row < Faces.size(); ++row) {
+            const QString family = QString::fromLatin1(Faces[row].family);
             if (!QFontDatabase::hasFamily(family) || QFontInfo(QFont(family)).family() != family) {
-                std::fprintf(stderr, "orbelo-faces: %s is missing: install %s\n", kFaces[row].family,
-                    kFaces[row].package);
+                std::fprintf(stderr, "orbelo-faces: %s is missing: install %s\n", Faces[row].family,
+                    Faces[row].package);
                 return 1;
             }
-            const int top = kGap + static_cast<int>(row) * (kCell + kGap);
+            const int top = Gap + static_cast<int>(row) * (Cell + Gap);
             painter.setFont(caption);
             painter.setPen(Qt::black);
-            painter.drawText(QRect(8, top, kNameWidth - 12, kCell), Qt::AlignVCenter | Qt::TextWordWrap,
-                QStringLiteral("%1\n(%2)").arg(family, QLatin1String(kFaces[row].package)));
-            for (std::size_t column = 0; column < kScenes.size(); ++column)
-                painter.drawImage(kNameWidth + static_cast<int>(column) * (kCell + kGap), top,
-                    cell(root, kScenes[column], family));
+            painter.drawText(QRect(8, top, NameWidth - 12, Cell), Qt::AlignVCenter | Qt::TextWordWrap,
+                QStringLiteral("%1\n(%2)").arg(family, QLatin1String(Faces[row].package)));
+            for (std::size_t column = 0; column < Scenes.size(); ++column)
+                painter.drawImage(NameWidth + static_cast<int>(column) * (Cell + Gap), top,
+                    cell(root, Scenes[column], family));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orbelo-faces: %s\n", error.what());

@@ -32,7 +32,7 @@ QRect readRect(QXmlStreamReader& xml)
 } // namespace
 
 Form::Form(const QString& path)
-    : path_(path)
+    : m_path(path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -49,7 +49,7 @@ Form::Form(const QString& path)
         } else if (xml.isStartElement() && xml.name() == u"property" && xml.attributes().value(QLatin1StringView("name")) == u"geometry"
             && !widgets.isEmpty()) {
             if (xml.readNextStartElement() && xml.name() == u"rect")
-                places_.insert(widgets.last(), readRect(xml));
+                m_places.insert(widgets.last(), readRect(xml));
         }
     }
     if (xml.hasError())
@@ -58,8 +58,8 @@ Form::Form(const QString& path)
 
 QRect Form::place(const QString& widget) const
 {
-    const auto found = places_.constFind(widget);
-    if (found == places_.constEnd())
-        throw std::runtime_error("the form " + path_.toStdString() + " places no widget " + widget.toStdString());
+    const auto found = m_places.constFind(widget);
+    if (found == m_places.constEnd())
+        throw std::runtime_error("the form " + m_path.toStdString() + " places no widget " + widget.toStdString());
     return *found;
 }

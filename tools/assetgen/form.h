@@ -18,6 +18,6 @@ public:
     QRect place(const QString& widget) const;
 
 private:
-    QString path_;
-    QHash<QString, QRect> places_;
+    QString m_path;
+    QHash<QString, QRect> m_places;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr Rgb kInk{0.15f, 0.10f, 0.07f};
+constexpr Rgb Ink{0.15f, 0.10f, 0.07f};
 
 // A word, optionally opening with a small copy of the coin that does it.
 struct Caption {
@@ -49,7 +49,7 @@ void paintInk(Canvas& canvas, const QPainterPath& path)
             const float soak = 0.86f + 0.14f * valueNoise(static_cast<float>(p.x()) * 0.7f,
                 static_cast<float>(p.y()) * 0.7f, 503u);
             Rgb& pixel = canvas.at(area.x() + x, area.y() + y);
-            pixel = mix(pixel, kInk, coverage.at(x, y) * soak);
+            pixel = mix(pixel, Ink, coverage.at(x, y) * soak);
         }
     }
 }

@@ -32,4 +32,4 @@ const Layout& layout();
 
 // The metal sphere, wide enough that the widest three-digit total and the
 // added roll above it lie on lit metal, never on the dark recess round it.
-inline constexpr float kBallRadius = 62.0f;
+inline constexpr float BallRadius = 62.0f;

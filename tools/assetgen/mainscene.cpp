@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qreal kCoinRadius = 26.0;
+constexpr qreal CoinRadius = 26.0;
 
 struct CoinPicture {
     const char* control;
@@ -25,7 +25,7 @@ struct CoinPicture {
 // Each coin sits 27 px from the window edges it is nearest to. The M and S
 // pictures overlap the ball picture's corners, so those coins (and their
 // shadows) keep clear of the overlapping strip.
-constexpr std::array<CoinPicture, 5> kCoinPictures{{
+constexpr std::array<CoinPicture, 5> CoinPictures{{
     {"C", "", {27.0, 27.0}, "C"},
     {"A", "", {27.0, 27.0}, "A"},
     {"M", "MH", {36.0, 27.0}, "M"},
@@ -54,9 +54,9 @@ void writeMainWindow(const AssetWriter& writer, int scale)
     paintBall(flashing, BallLight::Flashing);
     writer.writePicture(QStringLiteral("destello"), flashing, layout().main.place(QStringLiteral("Destello")));
 
-    for (const CoinPicture& picture : kCoinPictures) {
+    for (const CoinPicture& picture : CoinPictures) {
         const QRect place = layout().main.place(QString::fromLatin1(picture.control));
-        const Coin coin{place.topLeft() + picture.centre, kCoinRadius, QString::fromLatin1(picture.letter)};
+        const Coin coin{place.topLeft() + picture.centre, CoinRadius, QString::fromLatin1(picture.letter)};
         Canvas atRest = resting;
         paintCoin(atRest, coin, Press::Resting);
         writer.writePicture(pictureName(picture.control), atRest, place);

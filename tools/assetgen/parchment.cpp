@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr Rgb kBeige{0.90f, 0.80f, 0.62f};
-constexpr Rgb kStainTint{0.86f, 0.76f, 0.62f};
-constexpr Rgb kScorched{0.60f, 0.47f, 0.33f};
+constexpr Rgb Beige{0.90f, 0.80f, 0.62f};
+constexpr Rgb StainTint{0.86f, 0.76f, 0.62f};
+constexpr Rgb Scorched{0.60f, 0.47f, 0.33f};
 
 struct Stain {
     float x;
@@ -79,15 +79,15 @@ Rgb parchmentAt(float x, float y)
     const float grain = fbm(x * 0.7f, y * 0.7f, 2, 37u);
     const float light = 1.0f + 0.16f * (broad - 0.5f) + 0.12f * (mottle - 0.5f) + 0.13f * (grain - 0.5f)
         - 0.07f * fibresAt(x, y);
-    Rgb colour = kBeige * light;
-    colour = mix(colour, colour * kStainTint, 0.5f * stainAt(x, y));
+    Rgb colour = Beige * light;
+    colour = mix(colour, colour * StainTint, 0.5f * stainAt(x, y));
 
     const float halfWidth = 0.5f * static_cast<float>(layout().window.width());
     const float halfHeight = 0.5f * static_cast<float>(layout().window.height());
     const float u = (x - halfWidth) / halfWidth;
     const float v = (y - halfHeight) / halfHeight;
     const float edge = std::sqrt(u * u + v * v) + 0.22f * (fbm(x / 22.0f, y / 22.0f, 3, 71u) - 0.5f);
-    return mix(colour, colour * kScorched, smoothstep(0.55f, 1.5f, edge));
+    return mix(colour, colour * Scorched, smoothstep(0.55f, 1.5f, edge));
 }
 
 Canvas paintParchment(int scale)

@@ -7,15 +7,15 @@
 #include <cmath>
 
 Plane::Plane(int width, int height, float fill)
-    : width_(width)
-    , height_(height)
-    , values_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
+    : m_width(width)
+    , m_height(height)
+    , m_values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
 {
 }
 
 float Plane::clampedAt(int x, int y) const
 {
-    return at(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    return at(std::clamp(x, 0, m_width - 1), std::clamp(y, 0, m_height - 1));
 }
 
 Plane gaussianBlur(const Plane& source, float sigma)

@@ -13,11 +13,11 @@
 // SplitMix64, for the few things scattered in sequence.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
 
     std::uint64_t next()
     {
-        return SplitMix64::finalise(state_ += SplitMix64::Gamma);
+        return SplitMix64::finalise(m_state += SplitMix64::Gamma);
     }
 
     // Uniform in [lo, hi).
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 // Stateless hash of a lattice point, so noise can be sampled at any point in

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr Rgb kStone{0.60f, 0.59f, 0.56f};
-constexpr Rgb kGrime{0.16f, 0.13f, 0.10f};
-constexpr float kEdgeRise = 2.4f;
+constexpr Rgb Stone{0.60f, 0.59f, 0.56f};
+constexpr Rgb Grime{0.16f, 0.13f, 0.10f};
+constexpr float EdgeRise = 2.4f;
 // Sunk into its hole the stone's rounded edge hides below the parchment.
-constexpr float kSunkEdgeRise = 0.9f;
-constexpr float kSignDepth = 1.5f;
+constexpr float SunkEdgeRise = 0.9f;
+constexpr float SignDepth = 1.5f;
 
 Rgb stoneAt(float x, float y)
 {
@@ -26,7 +26,7 @@ Rgb stoneAt(float x, float y)
     const float darkFlecks = smoothstep(0.80f, 0.93f, valueNoise(x * 1.1f, y * 1.1f, 313u));
     const float paleFlecks = smoothstep(0.84f, 0.95f, valueNoise(x * 1.3f + 7.0f, y * 1.3f, 317u));
     const float tone = 0.88f + 0.22f * cloud + 0.08f * grain - 0.22f * darkFlecks + 0.12f * paleFlecks;
-    return kStone * tone + Rgb{0.015f, 0.01f, 0.0f} * (cloud - 0.5f);
+    return Stone * tone + Rgb{0.015f, 0.01f, 0.0f} * (cloud - 0.5f);
 }
 
 float grainHeight(float x, float y)
@@ -63,8 +63,8 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
             const QPointF p = canvas.logicalPoint(area.x() + x, area.y() + y);
             const float inset = stone.inset.at(x, y);
             coverage.at(x, y) = clamp01(inset * fscale + 0.5f);
-            const float edge = (pushed ? kSunkEdgeRise : kEdgeRise) * smoothstep(-0.5f, 3.2f, inset);
-            height.at(x, y) = edge + stone.swell.at(x, y) - kSignDepth * signGroove.at(x, y)
+            const float edge = (pushed ? SunkEdgeRise : EdgeRise) * smoothstep(-0.5f, 3.2f, inset);
+            height.at(x, y) = edge + stone.swell.at(x, y) - SignDepth * signGroove.at(x, y)
                 + grainHeight(static_cast<float>(p.x()), static_cast<float>(p.y()));
         }
     }
@@ -91,7 +91,7 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
                 continue;
 
             const Vec3 normal = surfaceNormal(height, x, y, scale);
-            const Rgb albedo = mix(stoneAt(static_cast<float>(p.x()), static_cast<float>(p.y())), kGrime,
+            const Rgb albedo = mix(stoneAt(static_cast<float>(p.x()), static_cast<float>(p.y())), Grime,
                 stone.signDarkness * signCut.at(x, y));
             Rgb face = albedo * (0.32f + 0.68f * relief(normal)) + grey(0.10f * highlight(normal, 9.0f));
             if (pushed) {
