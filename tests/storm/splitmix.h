@@ -16,10 +16,7 @@ public:
     {
     }
 
-    std::uint64_t next()
-    {
-        return SplitMix64::finalise(m_state += SplitMix64::Gamma);
-    }
+    std::uint64_t next() { return SplitMix64::finalise(m_state += SplitMix64::Gamma); }
 
     // Uniform in [0, n); the multiply-shift's bias is far below anything a
     // storm of small choices could notice.

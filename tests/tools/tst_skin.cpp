@@ -118,7 +118,7 @@ double shareReaching(const QImage &image, const QRect &pixels, QRgb text, double
 
 struct Ink
 {
-    QPoint at;  // device pixel in the ball picture
+    QPoint at; // device pixel in the ball picture
     double coverage;
 };
 
@@ -264,9 +264,11 @@ void TestSkin::metalIsLitSmoothly()
         return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
     };
     const int bound = largestStep(ball.image, reference, inside).size + 2;
-    const Step step = largestStep(ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
+    const Step step = largestStep(
+        ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
     qInfo("largest step %d grey levels at pixel (%d, %d); bound %d", step.size, step.at.x(), step.at.y(), bound);
-    QVERIFY2(step.size <= bound, qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
+    QVERIFY2(step.size <= bound,
+             qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
 }
 
 // The widest totals, at the size and in the face the form uses, lie inside
@@ -318,12 +320,12 @@ void TestSkin::numbersReadOnTheBall_data()
         added << QString::number(roll);
     for (int scale : {1, 2}) {
         for (const QString &text : widestTotals())
-            QTest::addRow("total %s %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << QStringList{text}
-                                                                   << 4.5 << scale;
+            QTest::addRow("total %s %dx", qPrintable(text), scale)
+                << QStringLiteral("Orbelus") << QStringList{text} << 4.5 << scale;
         QTest::addRow("every total %dx", scale) << QStringLiteral("Orbelus") << everyTotal() << 4.5 << scale;
         for (const char *text : {"1", "96", "100"})
-            QTest::addRow("added %s %dx", text, scale) << QStringLiteral("Plus") << QStringList{QString::fromLatin1(text)}
-                                                        << 3.0 << scale;
+            QTest::addRow("added %s %dx", text, scale)
+                << QStringLiteral("Plus") << QStringList{QString::fromLatin1(text)} << 3.0 << scale;
         QTest::addRow("every added roll %dx", scale) << QStringLiteral("Plus") << added << 3.0 << scale;
     }
 }
@@ -367,13 +369,14 @@ void TestSkin::numbersReadOnTheBall()
 void TestSkin::whiteReadsOnTheFlash_data()
 {
     QTest::addColumn<QString>("labelName");
-    QTest::addColumn<QString>("text");  // empty: the form's place
+    QTest::addColumn<QString>("text"); // empty: the form's place
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2}) {
         for (const QString &text : QStringList{QString()} + widestTotals())
             QTest::addRow("total '%s' %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << text << scale;
         for (const char *text : {"", "1", "100"})
-            QTest::addRow("added '%s' %dx", text, scale) << QStringLiteral("Plus") << QString::fromLatin1(text) << scale;
+            QTest::addRow("added '%s' %dx", text, scale)
+                << QStringLiteral("Plus") << QString::fromLatin1(text) << scale;
     }
 }
 
@@ -405,8 +408,9 @@ void TestSkin::whiteReadsOnTheFlash()
 void TestSkin::placesMatchTheForm()
 {
     const auto centreOf = [](const QRect &rect) { return QRectF(rect).center(); };
-    for (const auto &[name, place] : {std::pair{"Orbelus", layout().totalLabel}, std::pair{"Plus", layout().addedLabel},
-                                      std::pair{"Orbeluss", layout().totalLabel}, std::pair{"Pluss", layout().addedLabel}}) {
+    for (const auto &[name, place] :
+         {std::pair{"Orbelus", layout().totalLabel}, std::pair{"Plus", layout().addedLabel},
+          std::pair{"Orbeluss", layout().totalLabel}, std::pair{"Pluss", layout().addedLabel}}) {
         const QPointF shown = centreOf(label(name)->geometry());
         QVERIFY2(std::abs(shown.x() - centreOf(place).x()) <= 1.0 && std::abs(shown.y() - centreOf(place).y()) <= 1.0,
                  name);
@@ -439,8 +443,8 @@ void TestSkin::iconsShowOnDarkPanels_data()
     QTest::addColumn<bool>("rimmed");
     QTest::addRow("window 16") << QStringLiteral(":/icono.png") << false;
     for (int size : {32, 48, 64})
-        QTest::addRow("window %d", size)
-            << QStringLiteral(":/icons/hicolor/%1x%1/apps/orbelo-ventana.png").arg(size) << true;
+        QTest::addRow("window %d", size) << QStringLiteral(":/icons/hicolor/%1x%1/apps/orbelo-ventana.png").arg(size)
+                                         << true;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::addRow("desktop %d", size)
             << QStringLiteral(ORBELO_SOURCE_DIR "/packaging/icons/hicolor/%1x%1/apps/es.orbelo.Orbelo.png").arg(size)

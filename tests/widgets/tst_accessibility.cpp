@@ -71,20 +71,62 @@ void TestAccessibility::names_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("main window") << "Orbelo" << "Orbelo" << "Orbelo" << "Lanzador de dados de cien caras";
-    QTest::newRow("ball") << "Orbelo" << "Bola" << "Bola" << "Pulsa para tirar";
-    QTest::newRow("flash") << "Orbelo" << "Destello" << "Bola" << "Tirando";
-    QTest::newRow("total") << "Orbelo" << "Orbelus" << "100" << "Total de la tirada";
-    QTest::newRow("added roll") << "Orbelo" << "Plus" << "96" << "Tirada sumada";
-    QTest::newRow("closed marker") << "Orbelo" << "C" << "Tirada cerrada" << "";
-    QTest::newRow("open marker") << "Orbelo" << "A" << "Tirada abierta" << "";
-    QTest::newRow("exit coin") << "Orbelo" << "S" << "Salir" << "Cierra Orbelo";
-    QTest::newRow("exit coin pushed") << "Orbelo" << "SH" << "Salir" << "Cierra Orbelo";
-    QTest::newRow("minimise coin") << "Orbelo" << "M" << "Minimizar" << "Minimiza la ventana";
-    QTest::newRow("help coin") << "Orbelo" << "F" << "Ayuda" << "Muestra la leyenda de las monedas";
-    QTest::newRow("help window") << "Ayuda" << "Ayuda" << "Ayuda" << "";
-    QTest::newRow("return plate") << "Ayuda" << "V" << "Volver" << "Vuelve a la bola";
-    QTest::newRow("return plate pushed") << "Ayuda" << "VH" << "Volver" << "Vuelve a la bola";
+    QTest::newRow("main window") << "Orbelo"
+                                 << "Orbelo"
+                                 << "Orbelo"
+                                 << "Lanzador de dados de cien caras";
+    QTest::newRow("ball") << "Orbelo"
+                          << "Bola"
+                          << "Bola"
+                          << "Pulsa para tirar";
+    QTest::newRow("flash") << "Orbelo"
+                           << "Destello"
+                           << "Bola"
+                           << "Tirando";
+    QTest::newRow("total") << "Orbelo"
+                           << "Orbelus"
+                           << "100"
+                           << "Total de la tirada";
+    QTest::newRow("added roll") << "Orbelo"
+                                << "Plus"
+                                << "96"
+                                << "Tirada sumada";
+    QTest::newRow("closed marker") << "Orbelo"
+                                   << "C"
+                                   << "Tirada cerrada"
+                                   << "";
+    QTest::newRow("open marker") << "Orbelo"
+                                 << "A"
+                                 << "Tirada abierta"
+                                 << "";
+    QTest::newRow("exit coin") << "Orbelo"
+                               << "S"
+                               << "Salir"
+                               << "Cierra Orbelo";
+    QTest::newRow("exit coin pushed") << "Orbelo"
+                                      << "SH"
+                                      << "Salir"
+                                      << "Cierra Orbelo";
+    QTest::newRow("minimise coin") << "Orbelo"
+                                   << "M"
+                                   << "Minimizar"
+                                   << "Minimiza la ventana";
+    QTest::newRow("help coin") << "Orbelo"
+                               << "F"
+                               << "Ayuda"
+                               << "Muestra la leyenda de las monedas";
+    QTest::newRow("help window") << "Ayuda"
+                                 << "Ayuda"
+                                 << "Ayuda"
+                                 << "";
+    QTest::newRow("return plate") << "Ayuda"
+                                  << "V"
+                                  << "Volver"
+                                  << "Vuelve a la bola";
+    QTest::newRow("return plate pushed") << "Ayuda"
+                                         << "VH"
+                                         << "Volver"
+                                         << "Vuelve a la bola";
 }
 
 void TestAccessibility::names()
@@ -93,7 +135,8 @@ void TestAccessibility::names()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QWidget *top = window == "Orbelo" ? static_cast<QWidget *>(&m_shown->program.mainWindow()) : m_shown->program.helpWindow();
+    QWidget *top =
+        window == "Orbelo" ? static_cast<QWidget *>(&m_shown->program.mainWindow()) : m_shown->program.helpWindow();
     QWidget *widget = control == window ? top : top->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);

@@ -128,10 +128,10 @@ void TestButtons::sequences_data()
     QTest::newRow("click on S") << QList{pressAt(OnS), releaseAt(OnS)} << QStringList{"exit"};
     QTest::newRow("click on M") << QList{pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
     QTest::newRow("click on F") << QList{pressAt(OnF), releaseAt(OnF)} << QStringList{"help"};
-    QTest::newRow("M where it covers the ball") << QList{pressAt(OnMOverTheBall), releaseAt(OnMOverTheBall)}
-                                                << QStringList{"minimise"};
-    QTest::newRow("M released outside the window") << QList{pressAt(OnM), releaseAt(Outside)}
-                                                   << QStringList{"minimise"};
+    QTest::newRow("M where it covers the ball")
+        << QList{pressAt(OnMOverTheBall), releaseAt(OnMOverTheBall)} << QStringList{"minimise"};
+    QTest::newRow("M released outside the window")
+        << QList{pressAt(OnM), releaseAt(Outside)} << QStringList{"minimise"};
     QTest::newRow("M released on S") << QList{pressAt(OnM), releaseAt(OnS)} << QStringList{"minimise"};
     QTest::newRow("right button on F") << QList{pressAt(OnF, Qt::RightButton), releaseAt(OnF, Qt::RightButton)}
                                        << QStringList{"help"};
@@ -143,14 +143,14 @@ void TestButtons::sequences_data()
     QTest::newRow("second button on the same coin")
         << QList{pressAt(OnF), pressAt(OnF, Qt::RightButton), releaseAt(OnF), releaseAt(OnF, Qt::RightButton)}
         << QStringList{"help", "help"};
-    QTest::newRow("press on the background, release on a coin") << QList{pressAt(OnBackground), releaseAt(OnS)}
-                                                                 << QStringList{};
-    QTest::newRow("press on the ball, release on a coin") << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)}
-                                                          << QStringList{};
-    QTest::newRow("desktop takes the mouse mid-press") << QList{pressAt(OnS), deactivate, releaseAt(OnS)}
-                                                       << QStringList{};
-    QTest::newRow("a press after a cancelled one") << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)}
-                                                   << QStringList{"minimise"};
+    QTest::newRow("press on the background, release on a coin")
+        << QList{pressAt(OnBackground), releaseAt(OnS)} << QStringList{};
+    QTest::newRow("press on the ball, release on a coin")
+        << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)} << QStringList{};
+    QTest::newRow("desktop takes the mouse mid-press")
+        << QList{pressAt(OnS), deactivate, releaseAt(OnS)} << QStringList{};
+    QTest::newRow("a press after a cancelled one")
+        << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
     QTest::newRow("release lost, a move with no button")
         << QList{pressAt(OnS), moveWithNoButton, releaseAt(OnS)} << QStringList{};
     QTest::newRow("release lost, the next press goes where it lands")
@@ -181,9 +181,12 @@ void TestButtons::downPictureWhileHeld_data()
     QTest::addColumn<QString>("up");
     QTest::addColumn<QString>("down");
 
-    QTest::newRow("S") << OnS << "S" << "SH";
-    QTest::newRow("M") << OnM << "M" << "MH";
-    QTest::newRow("F") << OnF << "F" << "FH";
+    QTest::newRow("S") << OnS << "S"
+                       << "SH";
+    QTest::newRow("M") << OnM << "M"
+                       << "MH";
+    QTest::newRow("F") << OnF << "F"
+                       << "FH";
 }
 
 void TestButtons::downPictureWhileHeld()

@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
         reportAndEnd(RuntimeError::overflow());
     });
     const int status = app.exec();
-    const QString expected = QStringLiteral("Orbelo|Error en tiempo de ejecución '6':\n\nDesbordamiento|%1")
-                                 .arg(int(QMessageBox::Critical));
+    const QString expected =
+        QStringLiteral("Orbelo|Error en tiempo de ejecución '6':\n\nDesbordamiento|%1").arg(int(QMessageBox::Critical));
     if (status != 1 || shown != expected) {
         std::fprintf(stderr, "FAIL: status %d, box \"%s\"\n", status, qPrintable(shown));
         return 1;

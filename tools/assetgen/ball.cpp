@@ -28,7 +28,7 @@ constexpr Rgb ParchmentGlow{0.93f, 0.86f, 0.72f};
 float ringHeight(float radius)
 {
     const float sides = smoothstep(RingInner - 0.5f, RingInner + 2.5f, radius)
-        * (1.0f - smoothstep(RingOuter - 2.5f, RingOuter + 0.5f, radius));
+                        * (1.0f - smoothstep(RingOuter - 2.5f, RingOuter + 0.5f, radius));
     const float crown = std::sin(Pi * clamp01((radius - RingInner) / (RingOuter - RingInner)));
     return RingRise * sides * (0.7f + 0.3f * crown);
 }
@@ -110,7 +110,8 @@ Rgb steelAt(float dx, float dy, float x, float y)
     const float rim = smoothstep(0.78f, 1.0f, distance);
     colour = colour * (1.0f - rim * rim * (0.20f + 0.45f * away));
     return colour
-        + grey(0.14f * highlight(normal, 10.0f) + 0.22f * highlight(normal, 45.0f) + 0.30f * highlight(normal, 240.0f));
+           + grey(0.14f * highlight(normal, 10.0f) + 0.22f * highlight(normal, 45.0f)
+                  + 0.30f * highlight(normal, 240.0f));
 }
 
 // Where a point (relative to the ball's centre) lies against a label's
@@ -118,14 +119,17 @@ Rgb steelAt(float dx, float dy, float x, float y)
 // beyond. The outline reaches further up and down than the place: a label
 // takes the height of its face's line, and the stand-in face's is taller
 // than the places (79 px at 36 pt).
-float againstLabel(float dx, float dy, const QRect& label)
+float againstLabel(float dx, float dy, const QRect &label)
 {
     constexpr float MarginX = 5.0f;
     constexpr float MarginY = 9.0f;
     constexpr float Roundness = 3.0f;
-    const QPointF centre = QRectF(label).center() - QPointF(layout().ballPicture.width(), layout().ballPicture.height()) / 2.0;
-    const float x = std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + MarginX);
-    const float y = std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + MarginY);
+    const QPointF centre =
+        QRectF(label).center() - QPointF(layout().ballPicture.width(), layout().ballPicture.height()) / 2.0;
+    const float x =
+        std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + MarginX);
+    const float y =
+        std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + MarginY);
     return std::pow(std::pow(x, Roundness) + std::pow(y, Roundness), 1.0f / Roundness);
 }
 
@@ -175,15 +179,15 @@ Rgb recessAt(float dx, float dy, float radius, BallLight light)
 
 } // namespace
 
-void paintBall(Canvas& canvas, BallLight light)
+void paintBall(Canvas &canvas, BallLight light)
 {
     const int scale = canvas.scale();
     const auto fscale = static_cast<float>(scale);
     const QRect area = canvas.pixelArea(QRectF(layout().ballPicture));
     const QPointF centre = layout().ballCentre;
 
-    const Plane runes = pathCoverage(futharkRing(centre, (RingInner + RingOuter) / 2.0, RuneHeight, RuneStroke),
-        area, scale);
+    const Plane runes =
+        pathCoverage(futharkRing(centre, (RingInner + RingOuter) / 2.0, RuneHeight, RuneStroke), area, scale);
     const Plane runeGrooves = gaussianBlur(runes, 0.55f * fscale);
 
     Plane height(area.width(), area.height());
@@ -193,7 +197,8 @@ void paintBall(Canvas& canvas, BallLight light)
             const QPointF p = canvas.logicalPoint(area.x() + x, area.y() + y) - centre;
             const auto radius = static_cast<float>(std::hypot(p.x(), p.y()));
             height.at(x, y) = ringHeight(radius) - RuneDepth * runeGrooves.at(x, y);
-            band.at(x, y) = clamp01((radius - RingInner) * fscale + 0.5f) * clamp01((RingOuter - radius) * fscale + 0.5f);
+            band.at(x, y) =
+                clamp01((radius - RingInner) * fscale + 0.5f) * clamp01((RingOuter - radius) * fscale + 0.5f);
         }
     }
     const int offset = static_cast<int>(std::lround(1.8f * fscale));
@@ -208,7 +213,7 @@ void paintBall(Canvas& canvas, BallLight light)
             const auto dy = static_cast<float>(point.y() - centre.y());
             const float radius = std::hypot(dx, dy);
 
-            Rgb& pixel = canvas.at(area.x() + x, area.y() + y);
+            Rgb &pixel = canvas.at(area.x() + x, area.y() + y);
             pixel = pixel * (1.0f - 0.42f * shadow.at(x, y));
 
             if (band.at(x, y) > 0.0f) {

@@ -19,7 +19,7 @@ QPointF Canvas::logicalPoint(int x, int y) const
     return {(x + 0.5) / m_scale, (y + 0.5) / m_scale};
 }
 
-QRect Canvas::pixelArea(const QRectF& logical) const
+QRect Canvas::pixelArea(const QRectF &logical) const
 {
     const int left = std::max(0, static_cast<int>(std::floor(logical.left() * m_scale)));
     const int top = std::max(0, static_cast<int>(std::floor(logical.top() * m_scale)));
@@ -28,13 +28,13 @@ QRect Canvas::pixelArea(const QRectF& logical) const
     return QRect(left, top, right - left, bottom - top);
 }
 
-QImage Canvas::toImage(const QRect& logicalCrop) const
+QImage Canvas::toImage(const QRect &logicalCrop) const
 {
     const QRect crop(logicalCrop.topLeft() * m_scale, logicalCrop.size() * m_scale);
     QImage image(crop.size(), QImage::Format_RGB32);
     auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     for (int y = 0; y < crop.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < crop.width(); ++x) {
             const Rgb colour = at(crop.x() + x, crop.y() + y);
             line[x] = qRgb(channel(colour.r), channel(colour.g), channel(colour.b));

@@ -15,7 +15,8 @@
 
 // A window-sized picture drawn at 1x or 2x. Everything is designed in logical
 // pixels; pixel (px, py) covers the logical square starting at (px, py) / scale.
-class Canvas {
+class Canvas
+{
 public:
     Canvas(int logicalWidth, int logicalHeight, int scale);
 
@@ -23,17 +24,17 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    Rgb& at(int x, int y) { return m_pixels[index(x, y)]; }
+    Rgb &at(int x, int y) { return m_pixels[index(x, y)]; }
     Rgb at(int x, int y) const { return m_pixels[index(x, y)]; }
 
     // Logical position of a pixel's centre.
     QPointF logicalPoint(int x, int y) const;
 
     // The pixels that touch a logical rectangle, clipped to the canvas.
-    QRect pixelArea(const QRectF& logical) const;
+    QRect pixelArea(const QRectF &logical) const;
 
     // A logical rectangle of the canvas as a 24-bit image.
-    QImage toImage(const QRect& logicalCrop) const;
+    QImage toImage(const QRect &logicalCrop) const;
 
 private:
     std::size_t index(int x, int y) const

@@ -16,11 +16,11 @@ constexpr qreal LetterSize = 0.56;
 
 } // namespace
 
-void paintCoin(Canvas& canvas, const Coin& coin, Press press)
+void paintCoin(Canvas &canvas, const Coin &coin, Press press)
 {
     const qreal reach = coin.radius + 8.0;
-    const QRect area = canvas.pixelArea(
-        QRectF(coin.centre.x() - reach, coin.centre.y() - reach, 2.0 * reach, 2.0 * reach));
+    const QRect area =
+        canvas.pixelArea(QRectF(coin.centre.x() - reach, coin.centre.y() - reach, 2.0 * reach, 2.0 * reach));
     const auto radius = static_cast<float>(coin.radius);
 
     StoneRelief stone{area, Plane(area.width(), area.height()), Plane(area.width(), area.height()), {}, 0.55f};
@@ -35,6 +35,6 @@ void paintCoin(Canvas& canvas, const Coin& coin, Press press)
     }
     const qreal side = 2.0 * coin.radius * LetterSize;
     stone.sign = fittedInto(uncialText(coin.letter),
-        QRectF(coin.centre.x() - side / 2.0, coin.centre.y() - side / 2.0, side, side));
+                            QRectF(coin.centre.x() - side / 2.0, coin.centre.y() - side / 2.0, side, side));
     paintStone(canvas, stone, press);
 }

@@ -21,9 +21,10 @@ constexpr int SmoothFrom = 48;
 // Pale as the parchment, so the black star stands out on a dark panel.
 const QColor RimColour(238, 230, 212);
 
-struct Spike {
-    qreal tip;        // distance of the tip from the centre
-    qreal halfWidth;  // half the blunt tip's width, so it survives at 16 px
+struct Spike
+{
+    qreal tip; // distance of the tip from the centre
+    qreal halfWidth; // half the blunt tip's width, so it survives at 16 px
 };
 
 // The star's outline alone, without its openings.
@@ -39,7 +40,7 @@ QPolygonF emblemOutline()
     const QPointF centre(8.0, 8.0);
     QPolygonF outline;
     for (int i = 0; i < Spikes; ++i) {
-        const Spike& spike = Cycle[static_cast<std::size_t>(i % 4)];
+        const Spike &spike = Cycle[static_cast<std::size_t>(i % 4)];
         const qreal angle = 2.0 * Pi * i / Spikes - Pi / 2.0;
         const QPointF along(std::cos(angle), std::sin(angle));
         const QPointF across(-along.y(), along.x());
@@ -73,10 +74,10 @@ QPainterPath emblemPath()
 }
 
 // Each pixel wholly opaque or wholly clear; an opaque one keeps its colour.
-void hardenAlpha(QImage& image)
+void hardenAlpha(QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
             line[x] = qAlpha(pixel) >= 128 ? (pixel | 0xFF000000u) : qRgba(0, 0, 0, 0);
@@ -126,7 +127,7 @@ QImage pixelRim(int size)
     }
     const auto isBlack = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < size && y < size && qAlpha(image.pixel(x, y)) == 255
-            && qRed(image.pixel(x, y)) == 0;
+               && qRed(image.pixel(x, y)) == 0;
     };
     QImage rimmed = image;
     for (int y = 0; y < size; ++y) {

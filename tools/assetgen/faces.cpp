@@ -22,9 +22,10 @@
 
 namespace {
 
-struct Face {
-    const char* family;
-    const char* package;
+struct Face
+{
+    const char *family;
+    const char *package;
 };
 
 constexpr std::array<Face, 7> Faces{{
@@ -38,10 +39,11 @@ constexpr std::array<Face, 7> Faces{{
 }};
 
 // What one cell shows: a ball picture and the two numbers over it.
-struct Scene {
-    const char* picture;
-    const char* total;
-    const char* added;  // empty: the added roll is hidden
+struct Scene
+{
+    const char *picture;
+    const char *total;
+    const char *added; // empty: the added roll is hidden
     QColor totalColour;
     QColor addedColour;
 };
@@ -61,7 +63,7 @@ constexpr int Gap = 6;
 
 // A label as the program's CaptionLabel lays it out: the size of its text,
 // centred on its place.
-void drawNumber(QPainter& painter, const QString& text, const QRect& place, const QFont& font, const QColor& colour)
+void drawNumber(QPainter &painter, const QString &text, const QRect &place, const QFont &font, const QColor &colour)
 {
     QLabel label;
     label.setFont(font);
@@ -74,11 +76,11 @@ void drawNumber(QPainter& painter, const QString& text, const QRect& place, cons
     label.resize(size);
     const QPointF centre = QRectF(place).center();
     const QPoint topLeft(static_cast<int>(std::floor(centre.x() - size.width() / 2.0)),
-        static_cast<int>(std::floor(centre.y() - size.height() / 2.0)));
+                         static_cast<int>(std::floor(centre.y() - size.height() / 2.0)));
     label.render(&painter, topLeft, QRegion(), QWidget::DrawChildren);
 }
 
-QImage cell(const QString& root, const Scene& scene, const QString& family)
+QImage cell(const QString &root, const Scene &scene, const QString &family)
 {
     QImage ball(QDir(root).filePath(QStringLiteral("assets/%1.jpg").arg(QLatin1String(scene.picture))));
     if (ball.isNull())
@@ -101,7 +103,7 @@ QImage cell(const QString& root, const Scene& scene, const QString& family)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -125,19 +127,19 @@ int main(int argc, char* argv[])
             const QString family = QString::fromLatin1(Faces[row].family);
             if (!QFontDatabase::hasFamily(family) || QFontInfo(QFont(family)).family() != family) {
                 std::fprintf(stderr, "orbelo-faces: %s is missing: install %s\n", Faces[row].family,
-                    Faces[row].package);
+                             Faces[row].package);
                 return 1;
             }
             const int top = Gap + static_cast<int>(row) * (Cell + Gap);
             painter.setFont(caption);
             painter.setPen(Qt::black);
             painter.drawText(QRect(8, top, NameWidth - 12, Cell), Qt::AlignVCenter | Qt::TextWordWrap,
-                QStringLiteral("%1\n(%2)").arg(family, QLatin1String(Faces[row].package)));
+                             QStringLiteral("%1\n(%2)").arg(family, QLatin1String(Faces[row].package)));
             for (std::size_t column = 0; column < Scenes.size(); ++column)
                 painter.drawImage(NameWidth + static_cast<int>(column) * (Cell + Gap), top,
-                    cell(root, Scenes[column], family));
+                                  cell(root, Scenes[column], family));
         }
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "orbelo-faces: %s\n", error.what());
         return 1;
     }

@@ -12,7 +12,7 @@
 namespace {
 
 // The <rect> of a geometry property, with the reader on its <rect>.
-QRect readRect(QXmlStreamReader& xml)
+QRect readRect(QXmlStreamReader &xml)
 {
     QRect rect;
     while (xml.readNextStartElement()) {
@@ -31,7 +31,7 @@ QRect readRect(QXmlStreamReader& xml)
 
 } // namespace
 
-Form::Form(const QString& path)
+Form::Form(const QString &path)
     : m_path(path)
 {
     QFile file(path);
@@ -46,17 +46,18 @@ Form::Form(const QString& path)
             widgets.append(xml.attributes().value(QLatin1StringView("name")).toString());
         } else if (xml.isEndElement() && xml.name() == u"widget") {
             widgets.removeLast();
-        } else if (xml.isStartElement() && xml.name() == u"property" && xml.attributes().value(QLatin1StringView("name")) == u"geometry"
-            && !widgets.isEmpty()) {
+        } else if (xml.isStartElement() && xml.name() == u"property"
+                   && xml.attributes().value(QLatin1StringView("name")) == u"geometry" && !widgets.isEmpty()) {
             if (xml.readNextStartElement() && xml.name() == u"rect")
                 m_places.insert(widgets.last(), readRect(xml));
         }
     }
     if (xml.hasError())
-        throw std::runtime_error("the form " + path.toStdString() + " is not well formed: " + xml.errorString().toStdString());
+        throw std::runtime_error("the form " + path.toStdString()
+                                 + " is not well formed: " + xml.errorString().toStdString());
 }
 
-QRect Form::place(const QString& widget) const
+QRect Form::place(const QString &widget) const
 {
     const auto found = m_places.constFind(widget);
     if (found == m_places.constEnd())

@@ -9,13 +9,14 @@
 
 // The places of a Designer form's widgets, as the form gives them: each
 // relative to the widget it lies on.
-class Form {
+class Form
+{
 public:
     // Throws std::runtime_error when the form cannot be read.
-    explicit Form(const QString& path);
+    explicit Form(const QString &path);
 
     // Throws std::runtime_error when the form has no widget of that name.
-    QRect place(const QString& widget) const;
+    QRect place(const QString &widget) const;
 
 private:
     QString m_path;

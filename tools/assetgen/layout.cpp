@@ -9,8 +9,14 @@ namespace {
 
 Layout readLayout()
 {
-    Layout places{Form(QStringLiteral(":/forms/main/orbelo.ui")), Form(QStringLiteral(":/forms/help/ayuda.ui")), {}, {},
-        {}, {}, {}, {}};
+    Layout places{Form(QStringLiteral(":/forms/main/orbelo.ui")),
+                  Form(QStringLiteral(":/forms/help/ayuda.ui")),
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}};
     places.window = places.main.place(QStringLiteral("Orbelo"));
     // Both windows share one parchment, and so one size.
     if (places.help.place(QStringLiteral("Ayuda")).size() != places.window.size())
@@ -25,7 +31,7 @@ Layout readLayout()
 
 } // namespace
 
-const Layout& layout()
+const Layout &layout()
 {
     static const Layout read = readLayout();
     return read;

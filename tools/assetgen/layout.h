@@ -12,7 +12,8 @@
 // read from the forms the program lays its windows out with, compiled in
 // from ui/, so a control moved in a form takes its picture with it. Each
 // picture is named after its control, in lower case.
-struct Layout {
+struct Layout
+{
     Form main;
     Form help;
 
@@ -28,7 +29,7 @@ struct Layout {
 };
 
 // Read on first use; throws std::runtime_error where a form lacks a place.
-const Layout& layout();
+const Layout &layout();
 
 // The metal sphere, wide enough that the widest three-digit total and the
 // added roll above it lie on lit metal, never on the dark recess round it.

@@ -23,7 +23,7 @@ constexpr int IconSize = 16;
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Fonts need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
             for (const int size : IconSizes)
                 writer.writeIcon(rimmedEmblemImage(size));
         }
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "orbelo-assetgen: %s\n", error.what());
         return 1;
     }

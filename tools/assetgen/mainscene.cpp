@@ -14,12 +14,13 @@ namespace {
 
 constexpr qreal CoinRadius = 26.0;
 
-struct CoinPicture {
-    const char* control;
-    const char* pushedControl;  // empty when the coin only ever rests
+struct CoinPicture
+{
+    const char *control;
+    const char *pushedControl; // empty when the coin only ever rests
     // The coin's centre within the control's picture.
     QPointF centre;
-    const char* letter;
+    const char *letter;
 };
 
 // Each coin sits 27 px from the window edges it is nearest to. The M and S
@@ -34,14 +35,14 @@ constexpr std::array<CoinPicture, 5> CoinPictures{{
 }};
 
 // A control's picture is named after it.
-QString pictureName(const char* control)
+QString pictureName(const char *control)
 {
     return QString::fromLatin1(control).toLower();
 }
 
 } // namespace
 
-void writeMainWindow(const AssetWriter& writer, int scale)
+void writeMainWindow(const AssetWriter &writer, int scale)
 {
     const Canvas ground = paintParchment(scale);
 
@@ -54,7 +55,7 @@ void writeMainWindow(const AssetWriter& writer, int scale)
     paintBall(flashing, BallLight::Flashing);
     writer.writePicture(QStringLiteral("destello"), flashing, layout().main.place(QStringLiteral("Destello")));
 
-    for (const CoinPicture& picture : CoinPictures) {
+    for (const CoinPicture &picture : CoinPictures) {
         const QRect place = layout().main.place(QString::fromLatin1(picture.control));
         const Coin coin{place.topLeft() + picture.centre, CoinRadius, QString::fromLatin1(picture.letter)};
         Canvas atRest = resting;
@@ -65,6 +66,6 @@ void writeMainWindow(const AssetWriter& writer, int scale)
         Canvas pushed = resting;
         paintCoin(pushed, coin, Press::Pushed);
         writer.writePicture(pictureName(picture.pushedControl), pushed,
-            layout().main.place(QString::fromLatin1(picture.pushedControl)));
+                            layout().main.place(QString::fromLatin1(picture.pushedControl)));
     }
 }

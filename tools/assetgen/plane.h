@@ -7,7 +7,8 @@
 #include <vector>
 
 // A grid of floats: heights, masks and shadows, one value per pixel.
-class Plane {
+class Plane
+{
 public:
     Plane() = default;
     Plane(int width, int height, float fill = 0.0f);
@@ -15,7 +16,7 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    float& at(int x, int y) { return m_values[index(x, y)]; }
+    float &at(int x, int y) { return m_values[index(x, y)]; }
     float at(int x, int y) const { return m_values[index(x, y)]; }
 
     // Reads past the border repeat the edge, which suits blurs and slopes.
@@ -32,7 +33,7 @@ private:
     std::vector<float> m_values;
 };
 
-Plane gaussianBlur(const Plane& source, float sigma);
+Plane gaussianBlur(const Plane &source, float sigma);
 
 // The plane moved by (dx, dy) pixels, edges repeated.
-Plane shifted(const Plane& source, int dx, int dy);
+Plane shifted(const Plane &source, int dx, int dy);

@@ -14,7 +14,7 @@ constexpr float CornerRadius = 7.0f;
 constexpr float Curve = 1.2f;
 
 // Signed distance inside a rounded rectangle, positive within.
-float insetOf(const QRectF& plate, QPointF p)
+float insetOf(const QRectF &plate, QPointF p)
 {
     const float halfWidth = static_cast<float>(plate.width() / 2.0) - CornerRadius;
     const float halfHeight = static_cast<float>(plate.height() / 2.0) - CornerRadius;
@@ -27,7 +27,7 @@ float insetOf(const QRectF& plate, QPointF p)
 
 } // namespace
 
-void paintPlate(Canvas& canvas, const QRectF& plate, const QString& word, Press press)
+void paintPlate(Canvas &canvas, const QRectF &plate, const QString &word, Press press)
 {
     const QRect area = canvas.pixelArea(plate.adjusted(-6.0, -6.0, 8.0, 8.0));
     StoneRelief stone{area, Plane(area.width(), area.height()), Plane(area.width(), area.height()), {}, 0.85f};
@@ -39,8 +39,8 @@ void paintPlate(Canvas& canvas, const QRectF& plate, const QString& word, Press 
             stone.swell.at(x, y) = Curve * (1.0f - std::min(1.0f, across * across));
         }
     }
-    const QRectF face = plate.adjusted(plate.width() * 0.2, plate.height() * 0.18, -plate.width() * 0.2,
-        -plate.height() * 0.18);
+    const QRectF face =
+        plate.adjusted(plate.width() * 0.2, plate.height() * 0.18, -plate.width() * 0.2, -plate.height() * 0.18);
     stone.sign = fittedInto(uncialText(word), face);
     paintStone(canvas, stone, press);
 }

@@ -18,7 +18,8 @@ constexpr int Size = 32;
 constexpr QRgb Outline = 0xff000000;
 
 // Vertices at 1x pixel centres; the first is the hot spot.
-constexpr std::array<QPoint, 10> Arrow{{{0, 0}, {10, 10}, {6, 10}, {8, 14}, {8, 15}, {7, 16}, {6, 16}, {5, 15}, {3, 11}, {0, 14}}};
+constexpr std::array<QPoint, 10> Arrow{
+    {{0, 0}, {10, 10}, {6, 10}, {8, 14}, {8, 15}, {7, 16}, {6, 16}, {5, 15}, {3, 11}, {0, 14}}};
 // Outline included: 7 x 7 around pixel (16, 16).
 constexpr QRect Square{13, 13, 7, 7};
 
@@ -26,7 +27,7 @@ bool onSegment(QPoint a, QPoint b, QPoint p)
 {
     const int cross = (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
     return cross == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
-        && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
+           && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
 }
 
 // Pixel centres inside the polygon or exactly on its edges, so the tip pixel
@@ -52,7 +53,9 @@ QRgb bronzeAt(int x, int y, int size)
 {
     // Lit from the upper left like everything else.
     const double t = std::clamp(static_cast<double>(x + y) / size, 0.0, 1.0);
-    const auto channel = [t](double light, double dark) { return static_cast<int>(std::lround(light + (dark - light) * t)); };
+    const auto channel = [t](double light, double dark) {
+        return static_cast<int>(std::lround(light + (dark - light) * t));
+    };
     return qRgb(channel(236, 150), channel(178, 92), channel(96, 36));
 }
 

@@ -11,14 +11,15 @@
 // differ between library versions, and the pictures must not.
 
 // SplitMix64, for the few things scattered in sequence.
-class Rng {
+class Rng
+{
 public:
-    explicit Rng(std::uint64_t seed) : m_state(seed) {}
-
-    std::uint64_t next()
+    explicit Rng(std::uint64_t seed)
+        : m_state(seed)
     {
-        return SplitMix64::finalise(m_state += SplitMix64::Gamma);
     }
+
+    std::uint64_t next() { return SplitMix64::finalise(m_state += SplitMix64::Gamma); }
 
     // Uniform in [lo, hi).
     float range(float lo, float hi)

@@ -31,11 +31,12 @@ Rgb stoneAt(float x, float y)
 
 float grainHeight(float x, float y)
 {
-    return 0.35f * fbm(x * 0.6f, y * 0.6f, 2, 331u) - 0.4f * smoothstep(0.82f, 0.95f, valueNoise(x * 1.1f, y * 1.1f, 313u));
+    return 0.35f * fbm(x * 0.6f, y * 0.6f, 2, 331u)
+           - 0.4f * smoothstep(0.82f, 0.95f, valueNoise(x * 1.1f, y * 1.1f, 313u));
 }
 
 // How much more of `a` there is than of `b`, pixel by pixel.
-Plane excess(const Plane& a, const Plane& b)
+Plane excess(const Plane &a, const Plane &b)
 {
     Plane result(a.width(), a.height());
     for (int y = 0; y < a.height(); ++y)
@@ -46,11 +47,11 @@ Plane excess(const Plane& a, const Plane& b)
 
 } // namespace
 
-void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
+void paintStone(Canvas &canvas, const StoneRelief &stone, Press press)
 {
     const int scale = canvas.scale();
     const auto fscale = static_cast<float>(scale);
-    const QRect& area = stone.area;
+    const QRect &area = stone.area;
     const bool pushed = press == Press::Pushed;
 
     const Plane signCut = pathCoverage(stone.sign, area, scale);
@@ -65,7 +66,7 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
             coverage.at(x, y) = clamp01(inset * fscale + 0.5f);
             const float edge = (pushed ? SunkEdgeRise : EdgeRise) * smoothstep(-0.5f, 3.2f, inset);
             height.at(x, y) = edge + stone.swell.at(x, y) - SignDepth * signGroove.at(x, y)
-                + grainHeight(static_cast<float>(p.x()), static_cast<float>(p.y()));
+                              + grainHeight(static_cast<float>(p.x()), static_cast<float>(p.y()));
         }
     }
 
@@ -81,7 +82,7 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
             const QPointF p = canvas.logicalPoint(area.x() + x, area.y() + y);
-            Rgb& pixel = canvas.at(area.x() + x, area.y() + y);
+            Rgb &pixel = canvas.at(area.x() + x, area.y() + y);
             if (pushed) {
                 pixel = pixel * (1.0f - 0.55f * shadedWall.at(x, y)) + grey(0.10f * litWall.at(x, y));
             } else {
@@ -92,7 +93,7 @@ void paintStone(Canvas& canvas, const StoneRelief& stone, Press press)
 
             const Vec3 normal = surfaceNormal(height, x, y, scale);
             const Rgb albedo = mix(stoneAt(static_cast<float>(p.x()), static_cast<float>(p.y())), Grime,
-                stone.signDarkness * signCut.at(x, y));
+                                   stone.signDarkness * signCut.at(x, y));
             Rgb face = albedo * (0.32f + 0.68f * relief(normal)) + grey(0.10f * highlight(normal, 9.0f));
             if (pushed) {
                 const float hidden = clamp01(rimShadow.at(x, y) * coverage.at(x, y));

@@ -3,9 +3,9 @@
 
 #include "skinnedwindow.h"
 
+#include "centring.h"
 #include "mapstate.h"
 #include "picture.h"
-#include "centring.h"
 #include "taskbar.h"
 
 #include <QMoveEvent>
