@@ -3,7 +3,6 @@
 
 #include "clockseededrandom.h"
 #include "program.h"
-#include "runtime.h"
 #include "windowsystem.h"
 
 #include <QApplication>
@@ -11,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (!Runtime::chooseWindowSystem())
+    if (!chooseWindowSystem())
         return 1;
     // Orbelo draws every pixel of its windows itself; the desktop's look
     // (GNOME's GTK theme above all, which maps GTK, GDK and cairo into the

@@ -53,7 +53,8 @@ void BM_BallRoll(benchmark::State &state)
         QTest::mousePress(handle, Qt::LeftButton, {}, BallPoint);
         QTest::mouseRelease(handle, Qt::LeftButton, {}, BallPoint);
     }
-    state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints()), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(counter.paints()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BallRoll)->Unit(benchmark::kMicrosecond);
 

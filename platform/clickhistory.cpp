@@ -16,7 +16,8 @@ bool ClickHistory::secondClickFromElsewhere(const QWidget *window, const QMouseE
     const double reach = hints->mouseDoubleClickDistance();
     // As Qt tells a double click: the same button, sooner than the interval,
     // no further than the distance along either axis.
-    const bool secondClick = m_window && press.button() == m_button && press.timestamp() >= m_timestamp
+    const bool secondClick =
+        m_window && press.button() == m_button && press.timestamp() >= m_timestamp
         && press.timestamp() - m_timestamp < static_cast<quint64>(hints->mouseDoubleClickInterval())
         && std::abs(moved.x()) <= reach && std::abs(moved.y()) <= reach;
     const bool fromElsewhere = secondClick && m_window != window;

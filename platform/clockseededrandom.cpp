@@ -3,19 +3,12 @@
 
 #include "clockseededrandom.h"
 
+#include "splitmix64.h"
+
 #include <chrono>
 #include <random>
 
 namespace {
-
-// SplitMix64's finaliser: a bijection that spreads every input bit over the
-// whole word.
-std::uint64_t mix(std::uint64_t z)
-{
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 std::uint64_t entropySeed()
 {
@@ -38,13 +31,13 @@ ClockSeededRandom::ClockSeededRandom()
 
 void ClockSeededRandom::reseedFromClock()
 {
-    m_state = mix(m_state ^ mix(clockNanoseconds()));
+    m_state = SplitMix64::finalise(m_state ^ SplitMix64::finalise(clockNanoseconds()));
 }
 
 float ClockSeededRandom::next()
 {
-    m_state += 0x9E3779B97F4A7C15ULL;
+    m_state += SplitMix64::Gamma;
     // 24 bits fill a float's mantissa exactly, so every value is < 1 and
     // all 2^24 steps are equally likely.
-    return static_cast<float>(mix(m_state) >> 40) * 0x1p-24f;
+    return static_cast<float>(SplitMix64::finalise(m_state) >> 40) * 0x1p-24f;
 }

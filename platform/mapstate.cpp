@@ -44,8 +44,8 @@ void setInitialMapState(QWidget *window)
     }
     hints[Flags] |= StateHint;
     hints[InitialState] = window->isMinimized() ? IconicState : NormalState;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
-                        hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(),
+                        hints.data());
     xcb_flush(connection);
 }
 

@@ -9,9 +9,7 @@
 
 // Qt shows the native window in the state Qt holds for it at every showing;
 // Windows keeps no initial state of its own to correct.
-void setInitialMapState(QWidget *)
-{
-}
+void setInitialMapState(QWidget *) {}
 
 // Windows draws a shown window's frame with the window itself, so visible and
 // not minimised is what the player sees.

@@ -10,8 +10,7 @@ QPixmap loadPicture(const QString &path)
 {
     if (qGuiApp->devicePixelRatio() > 1.0) {
         const QFileInfo file(path);
-        QPixmap sharp(file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.")
-                      + file.suffix());
+        QPixmap sharp(file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.") + file.suffix());
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;

@@ -18,7 +18,7 @@ void keepOffTaskbar(QWidget *window)
         return;
     const std::array<xcb_atom_t, 2> states{xcbAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                            xcbAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcbWindow(window),
-                        xcbAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcbWindow(window), xcbAtom(connection, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, states.size(), states.data());
     xcb_flush(connection);
 }

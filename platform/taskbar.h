@@ -5,6 +5,6 @@
 
 class QWidget;
 
-// Keeps a top-level window off the taskbar and the pager. Call before the
-// window is first shown.
+// Keeps a top-level window off the taskbar and the pager. Call before every
+// showing: the desktop drops the hint whenever the window is hidden.
 void keepOffTaskbar(QWidget *window);

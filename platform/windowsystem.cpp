@@ -19,8 +19,6 @@
 #include <cstring>
 #include <optional>
 
-namespace Runtime {
-
 namespace {
 
 // Why a window system cannot show the window; nothing when it can.
@@ -64,15 +62,17 @@ Obstacle x11Obstacle()
         const xcb_screen_t *screen = screens.data;
         bool trueColour = false;
         for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0; xcb_depth_next(&depths)) {
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0; xcb_visualtype_next(&visuals)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                 xcb_visualtype_next(&visuals)) {
                 if (visuals.data->visual_id == screen->root_visual)
                     trueColour = visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && depths.data->depth >= 16;
             }
         }
         if (!trueColour)
-            obstacle = QStringLiteral("la pantalla X «%1» no tiene color verdadero (%2 bits); Orbelo necesita 16 bits o más")
-                           .arg(display)
-                           .arg(screen->root_depth);
+            obstacle =
+                QStringLiteral("la pantalla X «%1» no tiene color verdadero (%2 bits); Orbelo necesita 16 bits o más")
+                    .arg(display)
+                    .arg(screen->root_depth);
     }
     xcb_disconnect(connection);
     return obstacle;
@@ -82,9 +82,8 @@ Obstacle x11Obstacle()
 // name under XDG_RUNTIME_DIR or an absolute path.
 bool waylandSocketAnswers(const QString &name)
 {
-    const QString path = QDir::isAbsolutePath(name)
-                             ? name
-                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+    const QString path =
+        QDir::isAbsolutePath(name) ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address{};
     if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path))
@@ -156,7 +155,8 @@ bool chooseWindowSystem()
     const bool hasX11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!hasX11 && !hasWayland)
-        return refuse(QStringLiteral("no hay pantalla donde mostrar la ventana (ni DISPLAY ni WAYLAND_DISPLAY llevan a una)"));
+        return refuse(
+            QStringLiteral("no hay pantalla donde mostrar la ventana (ni DISPLAY ni WAYLAND_DISPLAY llevan a una)"));
 
     const Obstacle x11 = hasX11 ? x11Obstacle() : std::nullopt;
     if (hasX11 && !x11) {
@@ -175,5 +175,3 @@ bool chooseWindowSystem()
     }
     return refuse(*x11);
 }
-
-} // namespace Runtime

@@ -3,8 +3,6 @@
 
 #pragma once
 
-namespace Runtime {
-
 // Picks the window system before the application starts: X11 where it can be
 // reached (XWayland included, where a skinned window can still be centred and
 // kept off the taskbar), else Wayland. A platform the user set in
@@ -13,5 +11,3 @@ namespace Runtime {
 // cannot paint: no screen to reach, a screen without true colour, a missing
 // platform plugin.
 bool chooseWindowSystem();
-
-} // namespace Runtime

@@ -3,13 +3,9 @@
 
 #include "windowsystem.h"
 
-namespace Runtime {
-
 // Windows has one window system, always with a screen, and Qt's plugin for
 // it travels beside the program: nothing to choose or to check.
 bool chooseWindowSystem()
 {
     return true;
 }
-
-} // namespace Runtime

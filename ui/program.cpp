@@ -3,12 +3,14 @@
 
 #include "program.h"
 
-#include "runtime.h"
+#include <QApplication>
 
 Program::Program(RandomSource &random)
     : m_rules(random)
     , m_main(m_rules, MainCommands{
-                          .exit = Runtime::end,
+                          // exit, not quit: quit would first ask each window whether
+                          // it may close, and the exit coin asks nothing.
+                          .exit = [] { QApplication::exit(0); },
                           .minimise = [this] { m_main.showMinimized(); },
                           .help = [this] { showHelp(); },
                       })

@@ -5,12 +5,13 @@
 
 #include "ayuda.h"
 #include "clickhistory.h"
-#include "clockseededrandom.h"
 #include "handover.h"
 #include "orbelo.h"
 #include "rollrules.h"
 
 #include <memory>
+
+class RandomSource;
 
 // Everything that lives for the whole run: the die, the roll state, the one
 // main window and, from its first use, the one help window. The windows'

@@ -81,9 +81,9 @@ int main()
     XSetWindowAttributes attributes{};
     attributes.background_pixmap = None;
     attributes.event_mask = ExposureMask;
-    const Window window = XCreateWindow(display, RootWindow(display, screen), x, y, image.width, image.height, 0,
-                                        CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap | CWEventMask,
-                                        &attributes);
+    const Window window =
+        XCreateWindow(display, RootWindow(display, screen), x, y, image.width, image.height, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
     XSizeHints size{};
     size.flags = USPosition | PMinSize | PMaxSize;
     size.x = x;

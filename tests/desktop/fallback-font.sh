@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Without the packaged face for the numbers, the program still starts and
-# shows its window, with the generic face.
+# shows its window and its number, in the generic face.
 source "$(dirname "$0")/session.sh"
 cat >"$SESSION_DIR/fonts.conf" <<'CONF'
 <?xml version="1.0"?>
@@ -18,3 +18,15 @@ export FONTCONFIG_FILE=$SESSION_DIR/fonts.conf
 [[ $(fc-match Isabella) != *Isabella* ]] || fail "the test's font set still has Isabella"
 start_session 1024 768
 start_orbelo "$1"
+
+# The player still reads the number: where the window writes it, the ball
+# carries ink that the bare picture of the ball lacks (a mean difference
+# near 15 of 255 with the digits; none without).
+ink_on_ball() {
+    local ball
+    ball=$(dirname "$0")/../../assets/bola.jpg
+    convert "$1" -crop "$(region 100 60 110 75)" +repage \( "$ball" -crop 110x75+40+50 +repage \) \
+        -compose difference -composite -colorspace Gray -format '%[fx:int(255*mean)]' info:
+}
+ink=$(ink_on_ball "$SESSION_DIR/start.png")
+((ink >= 5)) || fail "no number on the ball (ink $ink)"

@@ -279,7 +279,7 @@ is_iconic() {
     has_property 'window state: Iconic' -id "$1" WM_STATE
 }
 
-# window_point X Y: moves the pointer to a point of the main window.
+# pointer_to X Y: moves the pointer to a point of the main window.
 pointer_to() {
     xdotool mousemove $((ORBELO_X + $1)) $((ORBELO_Y + $2))
 }

@@ -165,11 +165,11 @@ double binomialLowerTail(std::int64_t n, double p, std::int64_t k)
 CountBounds binomialBounds(std::int64_t n, double p, double tail)
 {
     // Falling short of low is rare, falling short of low + 1 is not.
-    const std::int64_t low
-        = bisectInteger(0, n + 1, [&](std::int64_t k) { return binomialLowerTail(n, p, k - 1) > tail; }) - 1;
+    const std::int64_t low =
+        bisectInteger(0, n + 1, [&](std::int64_t k) { return binomialLowerTail(n, p, k - 1) > tail; }) - 1;
     // Going past high is rare, going past high - 1 is not.
-    const std::int64_t high
-        = bisectInteger(-1, n, [&](std::int64_t k) { return binomialUpperTail(n, p, k + 1) <= tail; });
+    const std::int64_t high =
+        bisectInteger(-1, n, [&](std::int64_t k) { return binomialUpperTail(n, p, k + 1) <= tail; });
     return {low, high};
 }
 

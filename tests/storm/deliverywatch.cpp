@@ -12,9 +12,9 @@ namespace {
 
 QString deliveryName(const QWidget *window, const QMouseEvent &event, HoldModel::Target target)
 {
-    const QLatin1String kind = event.type() == QEvent::MouseButtonRelease ? QLatin1String("release")
-                             : event.type() == QEvent::MouseButtonDblClick ? QLatin1String("double click")
-                                                                            : QLatin1String("press");
+    const QLatin1String kind = event.type() == QEvent::MouseButtonRelease    ? QLatin1String("release")
+                               : event.type() == QEvent::MouseButtonDblClick ? QLatin1String("double click")
+                                                                             : QLatin1String("press");
     return QStringLiteral("the %1 of %2 on %3").arg(kind, window->objectName(), QLatin1String(describe(target)));
 }
 
@@ -127,7 +127,7 @@ void DeliveryWatch::expect(const QWidget *window, const QMouseEvent &event, Hold
         m_expectedWindows = windows();
         return;
     }
-    m_expectedWindows = target == Target::Help ? Windows{false, false, true}
-                      : target == Target::Minimise ? Windows{true, true, false}
-                                                   : Windows{true, false, false};
+    m_expectedWindows = target == Target::Help       ? Windows{false, false, true}
+                        : target == Target::Minimise ? Windows{true, true, false}
+                                                     : Windows{true, false, false};
 }

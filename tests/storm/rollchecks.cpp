@@ -43,8 +43,9 @@ QString pressFault(const RollState &before, const RollState &after, int face)
 {
     const auto die = static_cast<std::int16_t>(face);
     const RollState expected = before.Mode == RollMode::Open
-        ? RollState{static_cast<std::int16_t>(before.Total + face), die, face >= HighFace ? RollMode::Open : RollMode::Closed}
-        : RollState{die, 0, RollMode::Closed};
+                                   ? RollState{static_cast<std::int16_t>(before.Total + face), die,
+                                               face >= HighFace ? RollMode::Open : RollMode::Closed}
+                                   : RollState{die, 0, RollMode::Closed};
     if (after == expected)
         return {};
     return QStringLiteral("a press with face %1 on %2 made %3, not %4")

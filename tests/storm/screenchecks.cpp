@@ -34,8 +34,8 @@ QString restingPairFault(std::initializer_list<std::pair<const QWidget *, const 
     for (const auto &[up, down] : pairs) {
         if (!shown(up) || shown(down))
             return QStringLiteral("at rest %1 is %2 and %3 is %4")
-                .arg(up->objectName(), shown(up) ? QLatin1String("shown") : QLatin1String("hidden"),
-                     down->objectName(), shown(down) ? QLatin1String("shown") : QLatin1String("hidden"));
+                .arg(up->objectName(), shown(up) ? QLatin1String("shown") : QLatin1String("hidden"), down->objectName(),
+                     shown(down) ? QLatin1String("shown") : QLatin1String("hidden"));
     }
     return {};
 }
@@ -98,7 +98,8 @@ QString mainWindowFault(Orbelo &window, const RollState &roll, bool atRest)
     if (shown(c.A) == shown(c.C))
         return QStringLiteral("at rest the markers C and A are both %1")
             .arg(shown(c.A) ? QLatin1String("shown") : QLatin1String("hidden"));
-    if (QString fault = restingPairFault({{c.S, c.SH}, {c.F, c.FH}, {c.M, c.MH}, {c.Bola, c.Destello}}); !fault.isEmpty())
+    if (QString fault = restingPairFault({{c.S, c.SH}, {c.F, c.FH}, {c.M, c.MH}, {c.Bola, c.Destello}});
+        !fault.isEmpty())
         return fault;
     return restingBallFault(c, roll);
 }

@@ -23,7 +23,8 @@ public:
 
     float next() override
     {
-        m_lastFace = static_cast<std::int16_t>(m_random.below(8) == 0 ? 96 + m_random.below(5) : 1 + m_random.below(100));
+        m_lastFace =
+            static_cast<std::int16_t>(m_random.below(8) == 0 ? 96 + m_random.below(5) : 1 + m_random.below(100));
         ++m_draws;
         return (static_cast<float>(m_lastFace) - 0.5f) / 100.0f;
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "splitmix64.h"
+
 #include <cstdint>
 
 // A small generator whose stream depends on nothing but its seed, on every
@@ -14,13 +16,7 @@ public:
     {
     }
 
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return SplitMix64::finalise(m_state += SplitMix64::Gamma); }
 
     // Uniform in [0, n); the multiply-shift's bias is far below anything a
     // storm of small choices could notice.

@@ -38,7 +38,8 @@ Storm::Storm(std::uint64_t seed)
 {
     // An overflow would end in a modal box that nobody closes.
     m_program.mainWindow().dispatch().setErrorReport([this](const RuntimeError &error) {
-        m_runtimeError = QStringLiteral("runtime error %1: %2").arg(error.number()).arg(QString::fromStdString(error.what()));
+        m_runtimeError =
+            QStringLiteral("runtime error %1: %2").arg(error.number()).arg(QString::fromStdString(error.what()));
     });
     m_program.mainWindow().show();
     if (!QTest::qWaitForWindowExposed(&m_program.mainWindow()))
@@ -178,7 +179,8 @@ QString Storm::play(const StormEvent &event)
 // desktop's acts go the same way.
 void Storm::perform(const StormEvent &event)
 {
-    SkinnedWindow *window = event.onHelp ? static_cast<SkinnedWindow *>(m_program.helpWindow()) : &m_program.mainWindow();
+    SkinnedWindow *window =
+        event.onHelp ? static_cast<SkinnedWindow *>(m_program.helpWindow()) : &m_program.mainWindow();
     QWindow *handle = window->windowHandle();
     switch (event.kind) {
     case StormEvent::Press:

@@ -88,7 +88,8 @@ void TestStorm::storm()
                              .arg(storm.events())
                              .arg(fault, storm.trail())));
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-    qInfo("%lld events in %.1f s: %.0f a second", storm.events(), seconds, static_cast<double>(storm.events()) / seconds);
+    qInfo("%lld events in %.1f s: %.0f a second", storm.events(), seconds,
+          static_cast<double>(storm.events()) / seconds);
 
     const StormReach reach = storm.reach();
     const std::pair<const char *, int> reached[] = {

@@ -56,7 +56,7 @@ struct BallPicture
     // Logical position of a pixel's centre, relative to the ball's centre.
     QPointF fromCentre(int x, int y) const
     {
-        const QPointF centre = QRectF(layout::kBallPicture).center() - layout::kBallPicture.topLeft();
+        const QPointF centre = QRectF(layout().ballPicture).center() - layout().ballPicture.topLeft();
         return QPointF((x + 0.5) / scale, (y + 0.5) / scale) - centre;
     }
     double radiusAt(int x, int y) const
@@ -118,7 +118,7 @@ double shareReaching(const QImage &image, const QRect &pixels, QRgb text, double
 
 struct Ink
 {
-    QPoint at;  // device pixel in the ball picture
+    QPoint at; // device pixel in the ball picture
     double coverage;
 };
 
@@ -211,7 +211,7 @@ std::vector<Ink> TestSkin::inkOf(CaptionLabel *label, const QString &text, int s
     const QString before = label->text();
     label->setCaption(text);
     const QRect place = label->geometry();
-    QImage image(layout::kBallPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout().ballPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     label->render(&image, place.topLeft(), QRegion(), QWidget::DrawChildren);
@@ -243,7 +243,7 @@ void TestSkin::metalIsLitSmoothly()
     QFETCH(QString, picture);
     QFETCH(int, scale);
     const BallPicture ball = loadBall(picture, scale);
-    const double metal = 0.85 * layout::kBallRadius;
+    const double metal = 0.85 * BallRadius;
 
     // The skin's one lamp, up and to the left of the player; a viewer looking
     // straight at the picture sees its highlight where the halfway vector
@@ -251,22 +251,24 @@ void TestSkin::metalIsLitSmoothly()
     const double lampLength = std::hypot(-0.62, -0.72, 0.9);
     const double lamp[3] = {-0.62 / lampLength, -0.72 / lampLength, 0.9 / lampLength};
     const double halfwayLength = std::hypot(lamp[0], lamp[1], lamp[2] + 1.0);
-    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * layout::kBallRadius;
+    const QPointF core = QPointF(lamp[0], lamp[1]) / halfwayLength * BallRadius;
     const auto inside = [&](int x, int y) {
         const QPointF p = ball.fromCentre(x, y);
-        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * layout::kBallRadius;
+        return ball.radiusAt(x, y) < metal && std::hypot(p.x() - core.x(), p.y() - core.y()) > 0.25 * BallRadius;
     };
 
     // Lambert's law under that lamp, black to white.
     const auto reference = [&](int x, int y) {
-        const QPointF p = ball.fromCentre(x, y) / layout::kBallRadius;
+        const QPointF p = ball.fromCentre(x, y) / BallRadius;
         const double z = std::sqrt(std::max(0.0, 1.0 - p.x() * p.x() - p.y() * p.y()));
         return int(std::lround(255.0 * std::max(0.0, p.x() * lamp[0] + p.y() * lamp[1] + z * lamp[2])));
     };
     const int bound = largestStep(ball.image, reference, inside).size + 2;
-    const Step step = largestStep(ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
+    const Step step = largestStep(
+        ball.image, [&](int x, int y) { return grey(ball.image.pixel(x, y)); }, inside);
     qInfo("largest step %d grey levels at pixel (%d, %d); bound %d", step.size, step.at.x(), step.at.y(), bound);
-    QVERIFY2(step.size <= bound, qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
+    QVERIFY2(step.size <= bound,
+             qPrintable(QStringLiteral("a step of %1 grey levels shows in the metal").arg(step.size)));
 }
 
 // The widest totals, at the size and in the face the form uses, lie inside
@@ -299,9 +301,9 @@ void TestSkin::totalsLieOnTheMetal()
         }
     }
     qInfo("ink of %s reaches %.1f px from the centre of a %.1f px ball", qPrintable(widest), farthest,
-          double(layout::kBallRadius));
+          double(BallRadius));
     QVERIFY(farthest > 0.0);
-    QVERIFY(farthest <= layout::kBallRadius - 1.0);
+    QVERIFY(farthest <= BallRadius - 1.0);
 }
 
 // Black totals read on the metal wherever their glyphs fall (4.5:1), the dark
@@ -318,12 +320,12 @@ void TestSkin::numbersReadOnTheBall_data()
         added << QString::number(roll);
     for (int scale : {1, 2}) {
         for (const QString &text : widestTotals())
-            QTest::addRow("total %s %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << QStringList{text}
-                                                                   << 4.5 << scale;
+            QTest::addRow("total %s %dx", qPrintable(text), scale)
+                << QStringLiteral("Orbelus") << QStringList{text} << 4.5 << scale;
         QTest::addRow("every total %dx", scale) << QStringLiteral("Orbelus") << everyTotal() << 4.5 << scale;
         for (const char *text : {"1", "96", "100"})
-            QTest::addRow("added %s %dx", text, scale) << QStringLiteral("Plus") << QStringList{QString::fromLatin1(text)}
-                                                        << 3.0 << scale;
+            QTest::addRow("added %s %dx", text, scale)
+                << QStringLiteral("Plus") << QStringList{QString::fromLatin1(text)} << 3.0 << scale;
         QTest::addRow("every added roll %dx", scale) << QStringLiteral("Plus") << added << 3.0 << scale;
     }
 }
@@ -367,13 +369,14 @@ void TestSkin::numbersReadOnTheBall()
 void TestSkin::whiteReadsOnTheFlash_data()
 {
     QTest::addColumn<QString>("labelName");
-    QTest::addColumn<QString>("text");  // empty: the form's place
+    QTest::addColumn<QString>("text"); // empty: the form's place
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2}) {
         for (const QString &text : QStringList{QString()} + widestTotals())
             QTest::addRow("total '%s' %dx", qPrintable(text), scale) << QStringLiteral("Orbelus") << text << scale;
         for (const char *text : {"", "1", "100"})
-            QTest::addRow("added '%s' %dx", text, scale) << QStringLiteral("Plus") << QString::fromLatin1(text) << scale;
+            QTest::addRow("added '%s' %dx", text, scale)
+                << QStringLiteral("Plus") << QString::fromLatin1(text) << scale;
     }
 }
 
@@ -383,7 +386,7 @@ void TestSkin::whiteReadsOnTheFlash()
     QFETCH(QString, text);
     QFETCH(int, scale);
     const BallPicture flash = loadBall(QStringLiteral("destello"), scale);
-    QRect place = labelName == QLatin1String("Orbelus") ? layout::kTotalLabel : layout::kAddedLabel;
+    QRect place = labelName == QLatin1String("Orbelus") ? layout().totalLabel : layout().addedLabel;
     if (!text.isEmpty()) {
         CaptionLabel *numbers = label(qPrintable(labelName));
         const QString before = numbers->text();
@@ -405,13 +408,14 @@ void TestSkin::whiteReadsOnTheFlash()
 void TestSkin::placesMatchTheForm()
 {
     const auto centreOf = [](const QRect &rect) { return QRectF(rect).center(); };
-    for (const auto &[name, place] : {std::pair{"Orbelus", layout::kTotalLabel}, std::pair{"Plus", layout::kAddedLabel},
-                                      std::pair{"Orbeluss", layout::kTotalLabel}, std::pair{"Pluss", layout::kAddedLabel}}) {
+    for (const auto &[name, place] :
+         {std::pair{"Orbelus", layout().totalLabel}, std::pair{"Plus", layout().addedLabel},
+          std::pair{"Orbeluss", layout().totalLabel}, std::pair{"Pluss", layout().addedLabel}}) {
         const QPointF shown = centreOf(label(name)->geometry());
         QVERIFY2(std::abs(shown.x() - centreOf(place).x()) <= 1.0 && std::abs(shown.y() - centreOf(place).y()) <= 1.0,
                  name);
     }
-    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout::kBallPicture);
+    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout().ballPicture);
 }
 
 // The form names the window's icon as a theme icon, which the program carries
@@ -439,8 +443,8 @@ void TestSkin::iconsShowOnDarkPanels_data()
     QTest::addColumn<bool>("rimmed");
     QTest::addRow("window 16") << QStringLiteral(":/icono.png") << false;
     for (int size : {32, 48, 64})
-        QTest::addRow("window %d", size)
-            << QStringLiteral(":/icons/hicolor/%1x%1/apps/orbelo-ventana.png").arg(size) << true;
+        QTest::addRow("window %d", size) << QStringLiteral(":/icons/hicolor/%1x%1/apps/orbelo-ventana.png").arg(size)
+                                         << true;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::addRow("desktop %d", size)
             << QStringLiteral(ORBELO_SOURCE_DIR "/packaging/icons/hicolor/%1x%1/apps/es.orbelo.Orbelo.png").arg(size)

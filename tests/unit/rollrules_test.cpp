@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"FreshRollOf1", {press(1, 1, 0, Closed), release(1, 0, Closed)}},
         Sequence{"AddedRollOf96StaysOpen",
                  {press(99, 99, 0, Closed), release(99, 0, Open), press(96, 195, 96, Open), release(195, 96, Open)}},
-        Sequence{"AddedRollOf95ClosesAtThePress",
-                 {press(99, 99, 0, Closed), release(99, 0, Open), press(95, 194, 95, Closed),
-                  release(194, 95, Closed)}},
+        Sequence{
+            "AddedRollOf95ClosesAtThePress",
+            {press(99, 99, 0, Closed), release(99, 0, Open), press(95, 194, 95, Closed), release(194, 95, Closed)}},
         Sequence{"FirstContinuationShowsNoPreviousExtra",
                  {press(96, 96, 0, Closed), release(96, 0, Open), press(1, 97, 1, Closed)}},
         Sequence{"ReleaseWithNoPressChangesNothing",
@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   release(150, 50, Closed), press(20, 20, 0, Closed), release(20, 0, Closed)}},
         Sequence{"EveryFreshRollOf96OrMoreOpensAgain",
                  {press(97, 97, 0, Closed), release(97, 0, Open), press(98, 195, 98, Open), release(195, 98, Open),
-                  press(5, 200, 5, Closed), release(200, 5, Closed), press(96, 96, 0, Closed),
-                  release(96, 0, Open)}},
+                  press(5, 200, 5, Closed), release(200, 5, Closed), press(96, 96, 0, Closed), release(96, 0, Open)}},
         Sequence{"SecondPressBeforeTheReleaseRollsAgain",
                  {press(97, 97, 0, Closed), press(40, 40, 0, Closed), release(40, 0, Closed)}}),
     [](const testing::TestParamInfo<Sequence> &info) { return std::string(info.param.name); });
@@ -142,13 +141,13 @@ TEST_P(DrawRollCase, MapsTheValueToItsFace)
     EXPECT_EQ(random.calls(), "SN") << "the source is reseeded before the value is taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DrawRollCase,
-    testing::Values(Draw{"ZeroGivesOne", 0.0f, 1}, Draw{"JustBelowOneHundredthGivesOne", std::nextafter(0.01f, 0.0f), 1},
-                    Draw{"HalfGives51", 0.5f, 51}, Draw{"PointNineFiveGives96", 0.9501f, 96},
-                    Draw{"NinetyNineHundredthsGives100", 0.99f, 100},
-                    Draw{"LargestValueBelowOneGives100", std::nextafter(1.0f, 0.0f), 100}),
-    [](const testing::TestParamInfo<Draw> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, DrawRollCase,
+                         testing::Values(Draw{"ZeroGivesOne", 0.0f, 1},
+                                         Draw{"JustBelowOneHundredthGivesOne", std::nextafter(0.01f, 0.0f), 1},
+                                         Draw{"HalfGives51", 0.5f, 51}, Draw{"PointNineFiveGives96", 0.9501f, 96},
+                                         Draw{"NinetyNineHundredthsGives100", 0.99f, 100},
+                                         Draw{"LargestValueBelowOneGives100", std::nextafter(1.0f, 0.0f), 100}),
+                         [](const testing::TestParamInfo<Draw> &info) { return std::string(info.param.name); });
 
 TEST(RollRules, EveryPressReseedsBeforeItsOneDraw)
 {

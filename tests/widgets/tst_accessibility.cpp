@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QString accessibleText(QWidget *widget, QAccessible::Text text)
@@ -15,6 +17,25 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
     return face ? face->text(text) : QString();
 }
 
+// A fresh program for every test, its help window opened and left once so
+// both windows' controls exist, and its die playing back chosen faces.
+struct ShownProgram
+{
+    ScriptedRandom random;
+    Program program{random};
+
+    ShownProgram()
+    {
+        program.mainWindow().show();
+        if (!QTest::qWaitForWindowExposed(&program.mainWindow()))
+            qFatal("the main window was not exposed");
+        QTest::mouseClick(&program.mainWindow(), Qt::LeftButton, {}, QPoint(30, 170));
+        if (!program.helpWindow())
+            qFatal("the help coin opened no help window");
+        QTest::mouseClick(program.helpWindow(), Qt::LeftButton, {}, QPoint(150, 180));
+    }
+};
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -22,25 +43,25 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
 
     void names_data();
     void names();
     void numbersFollowEveryRelease();
 
 private:
-    ScriptedRandom m_random;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ShownProgram> m_shown;
 };
 
-void TestAccessibility::initTestCase()
+void TestAccessibility::init()
 {
-    m_program = std::make_unique<Program>(m_random);
-    m_program->mainWindow().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->mainWindow()));
-    QTest::mouseClick(&m_program->mainWindow(), Qt::LeftButton, {}, QPoint(30, 170));
-    QVERIFY(m_program->helpWindow());
-    QTest::mouseClick(m_program->helpWindow(), Qt::LeftButton, {}, QPoint(150, 180));
+    m_shown = std::make_unique<ShownProgram>();
+}
+
+void TestAccessibility::cleanup()
+{
+    m_shown.reset();
 }
 
 void TestAccessibility::names_data()
@@ -50,20 +71,62 @@ void TestAccessibility::names_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("main window") << "Orbelo" << "Orbelo" << "Orbelo" << "Lanzador de dados de cien caras";
-    QTest::newRow("ball") << "Orbelo" << "Bola" << "Bola" << "Pulsa para tirar";
-    QTest::newRow("flash") << "Orbelo" << "Destello" << "Bola" << "Tirando";
-    QTest::newRow("total") << "Orbelo" << "Orbelus" << "100" << "Total de la tirada";
-    QTest::newRow("added roll") << "Orbelo" << "Plus" << "96" << "Tirada sumada";
-    QTest::newRow("closed marker") << "Orbelo" << "C" << "Tirada cerrada" << "";
-    QTest::newRow("open marker") << "Orbelo" << "A" << "Tirada abierta" << "";
-    QTest::newRow("exit coin") << "Orbelo" << "S" << "Salir" << "Cierra Orbelo";
-    QTest::newRow("exit coin pushed") << "Orbelo" << "SH" << "Salir" << "Cierra Orbelo";
-    QTest::newRow("minimise coin") << "Orbelo" << "M" << "Minimizar" << "Minimiza la ventana";
-    QTest::newRow("help coin") << "Orbelo" << "F" << "Ayuda" << "Muestra la leyenda de las monedas";
-    QTest::newRow("help window") << "Ayuda" << "Ayuda" << "Ayuda" << "";
-    QTest::newRow("return plate") << "Ayuda" << "V" << "Volver" << "Vuelve a la bola";
-    QTest::newRow("return plate pushed") << "Ayuda" << "VH" << "Volver" << "Vuelve a la bola";
+    QTest::newRow("main window") << "Orbelo"
+                                 << "Orbelo"
+                                 << "Orbelo"
+                                 << "Lanzador de dados de cien caras";
+    QTest::newRow("ball") << "Orbelo"
+                          << "Bola"
+                          << "Bola"
+                          << "Pulsa para tirar";
+    QTest::newRow("flash") << "Orbelo"
+                           << "Destello"
+                           << "Bola"
+                           << "Tirando";
+    QTest::newRow("total") << "Orbelo"
+                           << "Orbelus"
+                           << "100"
+                           << "Total de la tirada";
+    QTest::newRow("added roll") << "Orbelo"
+                                << "Plus"
+                                << "96"
+                                << "Tirada sumada";
+    QTest::newRow("closed marker") << "Orbelo"
+                                   << "C"
+                                   << "Tirada cerrada"
+                                   << "";
+    QTest::newRow("open marker") << "Orbelo"
+                                 << "A"
+                                 << "Tirada abierta"
+                                 << "";
+    QTest::newRow("exit coin") << "Orbelo"
+                               << "S"
+                               << "Salir"
+                               << "Cierra Orbelo";
+    QTest::newRow("exit coin pushed") << "Orbelo"
+                                      << "SH"
+                                      << "Salir"
+                                      << "Cierra Orbelo";
+    QTest::newRow("minimise coin") << "Orbelo"
+                                   << "M"
+                                   << "Minimizar"
+                                   << "Minimiza la ventana";
+    QTest::newRow("help coin") << "Orbelo"
+                               << "F"
+                               << "Ayuda"
+                               << "Muestra la leyenda de las monedas";
+    QTest::newRow("help window") << "Ayuda"
+                                 << "Ayuda"
+                                 << "Ayuda"
+                                 << "";
+    QTest::newRow("return plate") << "Ayuda"
+                                  << "V"
+                                  << "Volver"
+                                  << "Vuelve a la bola";
+    QTest::newRow("return plate pushed") << "Ayuda"
+                                         << "VH"
+                                         << "Volver"
+                                         << "Vuelve a la bola";
 }
 
 void TestAccessibility::names()
@@ -72,7 +135,8 @@ void TestAccessibility::names()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QWidget *top = window == "Orbelo" ? static_cast<QWidget *>(&m_program->mainWindow()) : m_program->helpWindow();
+    QWidget *top =
+        window == "Orbelo" ? static_cast<QWidget *>(&m_shown->program.mainWindow()) : m_shown->program.helpWindow();
     QWidget *widget = control == window ? top : top->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
@@ -87,15 +151,15 @@ void TestAccessibility::names()
 // events; what a screen reader would read is checked instead.
 void TestAccessibility::numbersFollowEveryRelease()
 {
-    Orbelo &main = m_program->mainWindow();
+    Orbelo &main = m_shown->program.mainWindow();
     const Ui::Orbelo &c = main.controls();
-    m_random.queueFace(97);
+    m_shown->random.queueFace(97);
     QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(110, 150));
     QCOMPARE(accessibleText(c.Orbelus, QAccessible::Name), QStringLiteral("97"));
     QCOMPARE(accessibleText(main.controls().A, QAccessible::Name), QStringLiteral("Tirada abierta"));
     QVERIFY(!(QAccessible::queryAccessibleInterface(c.A)->state().invisible));
     QVERIFY(QAccessible::queryAccessibleInterface(c.C)->state().invisible);
-    m_random.queueFace(40);
+    m_shown->random.queueFace(40);
     QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(110, 150));
     QCOMPARE(accessibleText(c.Orbelus, QAccessible::Name), QStringLiteral("137"));
     QCOMPARE(accessibleText(c.Orbeluss, QAccessible::Name), QStringLiteral("137"));

@@ -3,7 +3,10 @@
 
 #include "orbelofixture.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +46,27 @@ const QPoint OnF(30, 170);
 const QPoint OnMOverTheBall(237, 30);
 const QPoint Outside(-30, 260);
 const QPoint OnBackground(5, 100);
+
+// Where the main window writes its numbers, and the same place in the bare
+// picture of the ball.
+const QRect Numbers(100, 60, 110, 75);
+const QRect NumbersOnTheBall = Numbers.translated(-60, -10);
+
+// Mean difference per colour channel, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (3.0 * left.width() * left.height());
+}
 
 void send(QWidget &window, QEvent::Type type, const MouseStep &step, Qt::MouseButtons buttons)
 {
@@ -104,10 +128,10 @@ void TestButtons::sequences_data()
     QTest::newRow("click on S") << QList{pressAt(OnS), releaseAt(OnS)} << QStringList{"exit"};
     QTest::newRow("click on M") << QList{pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
     QTest::newRow("click on F") << QList{pressAt(OnF), releaseAt(OnF)} << QStringList{"help"};
-    QTest::newRow("M where it covers the ball") << QList{pressAt(OnMOverTheBall), releaseAt(OnMOverTheBall)}
-                                                << QStringList{"minimise"};
-    QTest::newRow("M released outside the window") << QList{pressAt(OnM), releaseAt(Outside)}
-                                                   << QStringList{"minimise"};
+    QTest::newRow("M where it covers the ball")
+        << QList{pressAt(OnMOverTheBall), releaseAt(OnMOverTheBall)} << QStringList{"minimise"};
+    QTest::newRow("M released outside the window")
+        << QList{pressAt(OnM), releaseAt(Outside)} << QStringList{"minimise"};
     QTest::newRow("M released on S") << QList{pressAt(OnM), releaseAt(OnS)} << QStringList{"minimise"};
     QTest::newRow("right button on F") << QList{pressAt(OnF, Qt::RightButton), releaseAt(OnF, Qt::RightButton)}
                                        << QStringList{"help"};
@@ -119,14 +143,14 @@ void TestButtons::sequences_data()
     QTest::newRow("second button on the same coin")
         << QList{pressAt(OnF), pressAt(OnF, Qt::RightButton), releaseAt(OnF), releaseAt(OnF, Qt::RightButton)}
         << QStringList{"help", "help"};
-    QTest::newRow("press on the background, release on a coin") << QList{pressAt(OnBackground), releaseAt(OnS)}
-                                                                 << QStringList{};
-    QTest::newRow("press on the ball, release on a coin") << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)}
-                                                          << QStringList{};
-    QTest::newRow("desktop takes the mouse mid-press") << QList{pressAt(OnS), deactivate, releaseAt(OnS)}
-                                                       << QStringList{};
-    QTest::newRow("a press after a cancelled one") << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)}
-                                                   << QStringList{"minimise"};
+    QTest::newRow("press on the background, release on a coin")
+        << QList{pressAt(OnBackground), releaseAt(OnS)} << QStringList{};
+    QTest::newRow("press on the ball, release on a coin")
+        << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)} << QStringList{};
+    QTest::newRow("desktop takes the mouse mid-press")
+        << QList{pressAt(OnS), deactivate, releaseAt(OnS)} << QStringList{};
+    QTest::newRow("a press after a cancelled one")
+        << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
     QTest::newRow("release lost, a move with no button")
         << QList{pressAt(OnS), moveWithNoButton, releaseAt(OnS)} << QStringList{};
     QTest::newRow("release lost, the next press goes where it lands")
@@ -157,9 +181,12 @@ void TestButtons::downPictureWhileHeld_data()
     QTest::addColumn<QString>("up");
     QTest::addColumn<QString>("down");
 
-    QTest::newRow("S") << OnS << "S" << "SH";
-    QTest::newRow("M") << OnM << "M" << "MH";
-    QTest::newRow("F") << OnF << "F" << "FH";
+    QTest::newRow("S") << OnS << "S"
+                       << "SH";
+    QTest::newRow("M") << OnM << "M"
+                       << "MH";
+    QTest::newRow("F") << OnF << "F"
+                       << "FH";
 }
 
 void TestButtons::downPictureWhileHeld()
@@ -212,9 +239,11 @@ void TestButtons::cancelledBallPressShowsTheRoll()
 void TestButtons::windowTornDownMidPress_data()
 {
     QTest::addColumn<QPoint>("at");
+    // What shows the press: the flash, the pushed coin.
+    QTest::addColumn<QRect>("pressed");
 
-    QTest::newRow("ball") << OrbeloFixture::BallPoint;
-    QTest::newRow("coin") << OnS;
+    QTest::newRow("ball") << OrbeloFixture::BallPoint << QRect(60, 10, 180, 180);
+    QTest::newRow("coin") << OnS << QRect(235, 140, 65, 60);
 }
 
 // Ending the program while a press is held (an error report, the session
@@ -223,10 +252,23 @@ void TestButtons::windowTornDownMidPress_data()
 void TestButtons::windowTornDownMidPress()
 {
     QFETCH(QPoint, at);
+    QFETCH(QRect, pressed);
     auto f = std::make_unique<OrbeloFixture>();
+    const QImage atRest = f->window.grab().toImage();
     f->random.queueFace(40);
     QTest::mousePress(&f->window, Qt::LeftButton, {}, at);
+    // Torn down truly mid-press: the press shows.
+    const double pressShows = meanDifference(f->window.grab().toImage().copy(pressed), atRest.copy(pressed));
+    QVERIFY2(pressShows > 10, QByteArray::number(pressShows));
     f.reset();
+
+    // The program runs on: a new window rolls and writes its number on the
+    // ball, ink that the bare picture of the ball lacks.
+    OrbeloFixture next;
+    next.roll(40);
+    const QImage ball(QStringLiteral(ORBELO_SOURCE_DIR "/assets/bola.jpg"));
+    const double ink = meanDifference(next.window.grab().toImage().copy(Numbers), ball.copy(NumbersOnTheBall));
+    QVERIFY2(ink > 5, QByteArray::number(ink));
 }
 
 QTEST_MAIN(TestButtons)

@@ -12,8 +12,8 @@
 
 // The default end of an unhandled runtime error, run as in the program:
 // from inside the event loop, a modal message titled "Orbelo", then the loop
-// ends with status 1. The line on stderr is matched by the test's pass
-// expression.
+// ends with status 1. The line on stderr is looked for by the script that
+// runs this test (expect-stderr.cmake).
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
         reportAndEnd(RuntimeError::overflow());
     });
     const int status = app.exec();
-    const QString expected = QStringLiteral("Orbelo|Error en tiempo de ejecución '6':\n\nDesbordamiento|%1")
-                                 .arg(int(QMessageBox::Critical));
+    const QString expected =
+        QStringLiteral("Orbelo|Error en tiempo de ejecución '6':\n\nDesbordamiento|%1").arg(int(QMessageBox::Critical));
     if (status != 1 || shown != expected) {
         std::fprintf(stderr, "FAIL: status %d, box \"%s\"\n", status, qPrintable(shown));
         return 1;

@@ -4,13 +4,14 @@
 #include "orbelofixture.h"
 
 #include "captionlabel.h"
+#include "centring.h"
 #include "errorreport.h"
 #include "mousedispatch.h"
-#include "runtime.h"
 #include "runtimeerror.h"
 
 #include <QCursor>
 #include <QFontDatabase>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -105,6 +106,8 @@ void TestOrbelo::window()
     QCOMPARE(f.window.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(f.window.cursor().hotSpot(), QPoint(0, 0));
     QCOMPARE(f.window.cursor().pixmap().size(), QSize(32, 32));
+    QCOMPARE(f.window.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(ORBELO_SOURCE_DIR "/assets/puntero.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(f.window.focusPolicy(), Qt::NoFocus);
     QCOMPARE(f.rules.state(), (RollState{0, 0, RollMode::Closed}));
 }
@@ -411,7 +414,7 @@ void TestOrbelo::centredIn()
 {
     QFETCH(QRect, area);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(Runtime::centredIn(area, QSize(300, 200)), topLeft);
+    QCOMPARE(::centredIn(area, QSize(300, 200)), topLeft);
 }
 
 QTEST_MAIN(TestOrbelo)

@@ -24,8 +24,8 @@ struct BallSeen
 
 BallSeen seen(const Ui::Orbelo &c)
 {
-    return {c.Destello->isVisible(), c.Orbelus->text(),  c.Plus->text(), c.Plus->isVisibleTo(c.Bola),
-            c.Plus->textColor().rgb(), c.A->isVisible()};
+    return {c.Destello->isVisible(),     c.Orbelus->text(),         c.Plus->text(),
+            c.Plus->isVisibleTo(c.Bola), c.Plus->textColor().rgb(), c.A->isVisible()};
 }
 
 } // namespace

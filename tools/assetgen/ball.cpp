@@ -14,24 +14,23 @@
 
 namespace {
 
-constexpr float kBallRadius = layout::kBallRadius;
-constexpr float kRingInner = 65.5f;
-constexpr float kRingOuter = 85.5f;
-constexpr float kRingRise = 2.8f;
-constexpr float kRuneHeight = 12.0f;
-constexpr float kRuneStroke = 1.7f;
-constexpr float kRuneDepth = 1.3f;
-constexpr Rgb kBone{0.88f, 0.84f, 0.74f};
-constexpr Rgb kSteel{0.86f, 0.88f, 0.91f};
-constexpr Rgb kParchmentGlow{0.93f, 0.86f, 0.72f};
+constexpr float RingInner = 65.5f;
+constexpr float RingOuter = 85.5f;
+constexpr float RingRise = 2.8f;
+constexpr float RuneHeight = 12.0f;
+constexpr float RuneStroke = 1.7f;
+constexpr float RuneDepth = 1.3f;
+constexpr Rgb Bone{0.88f, 0.84f, 0.74f};
+constexpr Rgb Steel{0.86f, 0.88f, 0.91f};
+constexpr Rgb ParchmentGlow{0.93f, 0.86f, 0.72f};
 
 // A rounded band: steep sides, gently crowned top.
 float ringHeight(float radius)
 {
-    const float sides = smoothstep(kRingInner - 0.5f, kRingInner + 2.5f, radius)
-        * (1.0f - smoothstep(kRingOuter - 2.5f, kRingOuter + 0.5f, radius));
-    const float crown = std::sin(kPi * clamp01((radius - kRingInner) / (kRingOuter - kRingInner)));
-    return kRingRise * sides * (0.7f + 0.3f * crown);
+    const float sides = smoothstep(RingInner - 0.5f, RingInner + 2.5f, radius)
+                        * (1.0f - smoothstep(RingOuter - 2.5f, RingOuter + 0.5f, radius));
+    const float crown = std::sin(Pi * clamp01((radius - RingInner) / (RingOuter - RingInner)));
+    return RingRise * sides * (0.7f + 0.3f * crown);
 }
 
 Rgb boneAt(float x, float y)
@@ -39,7 +38,7 @@ Rgb boneAt(float x, float y)
     const float veins = fbm(x / 9.0f, y / 9.0f, 3, 211u);
     const float grain = valueNoise(x * 1.3f, y * 1.3f, 223u);
     const float pits = smoothstep(0.86f, 0.97f, valueNoise(x * 0.8f, y * 0.8f, 227u));
-    return kBone * (0.9f + 0.16f * veins + 0.06f * grain - 0.18f * pits);
+    return Bone * (0.9f + 0.16f * veins + 0.06f * grain - 0.18f * pits);
 }
 
 // Fine surface wear: faint polishing marks and grain. No pits: on polished
@@ -59,7 +58,7 @@ Rgb environment(Vec3 mirrored)
 {
     const float towardsLamp = 0.5f + 0.5f * dot(mirrored, lightDirection());
     const Rgb room = mix(Rgb{0.46f, 0.47f, 0.50f}, Rgb{0.90f, 0.91f, 0.93f}, smoothstep(0.05f, 1.0f, towardsLamp));
-    const Rgb table = kParchmentGlow * (0.70f + 0.30f * towardsLamp);
+    const Rgb table = ParchmentGlow * (0.70f + 0.30f * towardsLamp);
     const Rgb recess{0.16f, 0.15f, 0.14f};
     const Rgb scene = mix(table, room, smoothstep(-0.60f, 0.80f, mirrored.z));
     return mix(recess, scene, smoothstep(-1.10f, -0.60f, mirrored.z) * (0.6f + 0.4f * towardsLamp));
@@ -67,8 +66,8 @@ Rgb environment(Vec3 mirrored)
 
 Vec3 ballNormal(float dx, float dy, float x, float y)
 {
-    const float nx = dx / kBallRadius;
-    const float ny = dy / kBallRadius;
+    const float nx = dx / BallRadius;
+    const float ny = dy / BallRadius;
     const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
     constexpr float step = 0.3f;
     const float slopeX = (wearAt(x + step, y) - wearAt(x - step, y)) / (2.0f * step);
@@ -96,22 +95,23 @@ Rgb steelAt(float dx, float dy, float x, float y)
     // Light wraps a little past the terminator, as from a broad lamp.
     const float wrapped = clamp01((dot(normal, lightDirection()) + 0.8f) / 1.8f);
     const float body = 0.36f + 0.60f * std::pow(wrapped, 1.5f);
-    Rgb colour = mix(kSteel * body, kSteel * environment(mirrored), 0.35f);
+    Rgb colour = mix(Steel * body, Steel * environment(mirrored), 0.35f);
     // The far edge of the table mirrored as a soft dark arc below the
     // numbers: what tells polished metal from a pearl.
     const Vec3 horizonAxis = normalized({0.0f, -0.5f, 0.87f});
     const float horizon = (dot(normal, horizonAxis) - 0.10f) / 0.22f;
     colour = colour * (1.0f - 0.48f * normal.z * std::exp(-horizon * horizon));
 
-    const float distance = std::hypot(dx, dy) / kBallRadius;
+    const float distance = std::hypot(dx, dy) / BallRadius;
     const float away = awayFromLamp(dx, dy);
     // Light thrown back by the sunlit parchment warms the shadowed side.
     const float bounce = away * away * smoothstep(0.35f, 0.85f, distance);
-    colour = colour + kParchmentGlow * (0.14f * bounce);
+    colour = colour + ParchmentGlow * (0.14f * bounce);
     const float rim = smoothstep(0.78f, 1.0f, distance);
     colour = colour * (1.0f - rim * rim * (0.20f + 0.45f * away));
     return colour
-        + grey(0.14f * highlight(normal, 10.0f) + 0.22f * highlight(normal, 45.0f) + 0.30f * highlight(normal, 240.0f));
+           + grey(0.14f * highlight(normal, 10.0f) + 0.22f * highlight(normal, 45.0f)
+                  + 0.30f * highlight(normal, 240.0f));
 }
 
 // Where a point (relative to the ball's centre) lies against a label's
@@ -119,15 +119,18 @@ Rgb steelAt(float dx, float dy, float x, float y)
 // beyond. The outline reaches further up and down than the place: a label
 // takes the height of its face's line, and the stand-in face's is taller
 // than the places (79 px at 36 pt).
-float againstLabel(float dx, float dy, const QRect& label)
+float againstLabel(float dx, float dy, const QRect &label)
 {
-    constexpr float kMarginX = 5.0f;
-    constexpr float kMarginY = 9.0f;
-    constexpr float kRoundness = 3.0f;
-    const QPointF centre = QRectF(label).center() - QPointF(layout::kBallPicture.width(), layout::kBallPicture.height()) / 2.0;
-    const float x = std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + kMarginX);
-    const float y = std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + kMarginY);
-    return std::pow(std::pow(x, kRoundness) + std::pow(y, kRoundness), 1.0f / kRoundness);
+    constexpr float MarginX = 5.0f;
+    constexpr float MarginY = 9.0f;
+    constexpr float Roundness = 3.0f;
+    const QPointF centre =
+        QRectF(label).center() - QPointF(layout().ballPicture.width(), layout().ballPicture.height()) / 2.0;
+    const float x =
+        std::abs(dx - static_cast<float>(centre.x())) / (0.5f * static_cast<float>(label.width()) + MarginX);
+    const float y =
+        std::abs(dy - static_cast<float>(centre.y())) / (0.5f * static_cast<float>(label.height()) + MarginY);
+    return std::pow(std::pow(x, Roundness) + std::pow(y, Roundness), 1.0f / Roundness);
 }
 
 // The previous roll is written over the flash in white, so the mist is
@@ -136,14 +139,14 @@ float againstLabel(float dx, float dy, const QRect& label)
 // through fog, and no edge of the mist shows.
 Rgb glowAt(float dx, float dy, float x, float y)
 {
-    const float distance = std::hypot(dx, dy) / kBallRadius;
+    const float distance = std::hypot(dx, dy) / BallRadius;
     const Vec3 normal = ballNormal(dx, dy, x, y);
     const float shade = 0.92f + 0.08f * std::min(1.2f, relief(normal));
 
     const Vec3 lamp = lightDirection();
     const float lampFlat = std::hypot(lamp.x, lamp.y);
-    const float lampReach = 0.80f * kBallRadius / lampFlat;
-    const float fromGlow = std::hypot(dx - lamp.x * lampReach, dy - lamp.y * lampReach) / kBallRadius;
+    const float lampReach = 0.80f * BallRadius / lampFlat;
+    const float fromGlow = std::hypot(dx - lamp.x * lampReach, dy - lamp.y * lampReach) / BallRadius;
     const float glare = std::exp(-6.0f * fromGlow * fromGlow);
     const float rim = smoothstep(0.86f, 1.0f, distance) * (1.0f - 0.5f * awayFromLamp(dx, dy));
 
@@ -152,7 +155,7 @@ Rgb glowAt(float dx, float dy, float x, float y)
     const float mist = smoothstep(0.22f, 0.78f, clouds);
     // 0 deep under the labels, 1 well clear of them; the outline wanders
     // with the slow drift so it follows no label's shape.
-    const float labels = std::min(againstLabel(dx, dy, layout::kTotalLabel), againstLabel(dx, dy, layout::kAddedLabel));
+    const float labels = std::min(againstLabel(dx, dy, layout().totalLabel), againstLabel(dx, dy, layout().addedLabel));
     const float clear = smoothstep(0.50f, 1.60f, labels + 0.3f * (drift - 0.4f));
 
     const Rgb light = mix(Rgb{0.93f, 0.94f, 0.96f}, Rgb{1.0f, 1.0f, 0.99f}, glare) * shade;
@@ -167,7 +170,7 @@ Rgb recessAt(float dx, float dy, float radius, BallLight light)
     // The band's inner wall faces the centre; the part down and to the right
     // turns towards the lamp.
     const float facing = std::max(0.0f, -(dx * lightDirection().x + dy * lightDirection().y) / radius);
-    const float depth = smoothstep(kBallRadius, kRingInner, radius);
+    const float depth = smoothstep(BallRadius, RingInner, radius);
     const Rgb dark = Rgb{0.11f, 0.10f, 0.09f} + Rgb{0.30f, 0.28f, 0.24f} * (facing * depth);
     if (light == BallLight::Resting)
         return dark;
@@ -176,15 +179,15 @@ Rgb recessAt(float dx, float dy, float radius, BallLight light)
 
 } // namespace
 
-void paintBall(Canvas& canvas, BallLight light)
+void paintBall(Canvas &canvas, BallLight light)
 {
     const int scale = canvas.scale();
     const auto fscale = static_cast<float>(scale);
-    const QRect area = canvas.pixelArea(QRectF(layout::kBallPicture));
-    const QPointF centre = layout::kBallCentre;
+    const QRect area = canvas.pixelArea(QRectF(layout().ballPicture));
+    const QPointF centre = layout().ballCentre;
 
-    const Plane runes = pathCoverage(futharkRing(centre, (kRingInner + kRingOuter) / 2.0, kRuneHeight, kRuneStroke),
-        area, scale);
+    const Plane runes =
+        pathCoverage(futharkRing(centre, (RingInner + RingOuter) / 2.0, RuneHeight, RuneStroke), area, scale);
     const Plane runeGrooves = gaussianBlur(runes, 0.55f * fscale);
 
     Plane height(area.width(), area.height());
@@ -193,8 +196,9 @@ void paintBall(Canvas& canvas, BallLight light)
         for (int x = 0; x < area.width(); ++x) {
             const QPointF p = canvas.logicalPoint(area.x() + x, area.y() + y) - centre;
             const auto radius = static_cast<float>(std::hypot(p.x(), p.y()));
-            height.at(x, y) = ringHeight(radius) - kRuneDepth * runeGrooves.at(x, y);
-            band.at(x, y) = clamp01((radius - kRingInner) * fscale + 0.5f) * clamp01((kRingOuter - radius) * fscale + 0.5f);
+            height.at(x, y) = ringHeight(radius) - RuneDepth * runeGrooves.at(x, y);
+            band.at(x, y) =
+                clamp01((radius - RingInner) * fscale + 0.5f) * clamp01((RingOuter - radius) * fscale + 0.5f);
         }
     }
     const int offset = static_cast<int>(std::lround(1.8f * fscale));
@@ -209,7 +213,7 @@ void paintBall(Canvas& canvas, BallLight light)
             const auto dy = static_cast<float>(point.y() - centre.y());
             const float radius = std::hypot(dx, dy);
 
-            Rgb& pixel = canvas.at(area.x() + x, area.y() + y);
+            Rgb &pixel = canvas.at(area.x() + x, area.y() + y);
             pixel = pixel * (1.0f - 0.42f * shadow.at(x, y));
 
             if (band.at(x, y) > 0.0f) {
@@ -219,10 +223,10 @@ void paintBall(Canvas& canvas, BallLight light)
                 const Rgb ring = bone * shade + grey(0.12f * highlight(normal, 30.0f));
                 pixel = mix(pixel, ring, band.at(x, y));
             }
-            const float inside = clamp01((kRingInner - radius) * fscale + 0.5f);
+            const float inside = clamp01((RingInner - radius) * fscale + 0.5f);
             if (inside > 0.0f)
                 pixel = mix(pixel, recessAt(dx, dy, std::max(radius, 0.001f), light), inside);
-            const float ball = clamp01((kBallRadius - radius) * fscale + 0.5f);
+            const float ball = clamp01((BallRadius - radius) * fscale + 0.5f);
             if (ball > 0.0f) {
                 const Rgb surface = light == BallLight::Resting ? steelAt(dx, dy, px, py) : glowAt(dx, dy, px, py);
                 pixel = mix(pixel, surface, ball);

@@ -12,4 +12,4 @@ enum class BallLight {
 
 // The metal ball in its recess, ringed by a raised band of runes, centred on
 // the ball picture. Flashing only changes what lies inside the band.
-void paintBall(Canvas& canvas, BallLight light);
+void paintBall(Canvas &canvas, BallLight light);

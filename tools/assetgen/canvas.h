@@ -15,34 +15,35 @@
 
 // A window-sized picture drawn at 1x or 2x. Everything is designed in logical
 // pixels; pixel (px, py) covers the logical square starting at (px, py) / scale.
-class Canvas {
+class Canvas
+{
 public:
     Canvas(int logicalWidth, int logicalHeight, int scale);
 
-    int scale() const { return scale_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int scale() const { return m_scale; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
-    Rgb& at(int x, int y) { return pixels_[index(x, y)]; }
-    Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
+    Rgb &at(int x, int y) { return m_pixels[index(x, y)]; }
+    Rgb at(int x, int y) const { return m_pixels[index(x, y)]; }
 
     // Logical position of a pixel's centre.
     QPointF logicalPoint(int x, int y) const;
 
     // The pixels that touch a logical rectangle, clipped to the canvas.
-    QRect pixelArea(const QRectF& logical) const;
+    QRect pixelArea(const QRectF &logical) const;
 
     // A logical rectangle of the canvas as a 24-bit image.
-    QImage toImage(const QRect& logicalCrop) const;
+    QImage toImage(const QRect &logicalCrop) const;
 
 private:
     std::size_t index(int x, int y) const
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
-    int scale_;
-    int width_;
-    int height_;
-    std::vector<Rgb> pixels_;
+    int m_scale;
+    int m_width;
+    int m_height;
+    std::vector<Rgb> m_pixels;
 };

@@ -9,11 +9,12 @@
 #include <QPointF>
 #include <QString>
 
-struct Coin {
-    QPointF centre;   // logical
-    qreal radius;     // logical
+struct Coin
+{
+    QPointF centre; // logical
+    qreal radius; // logical
     QString letter;
 };
 
 // A low domed stone disc with the letter cut into it.
-void paintCoin(Canvas& canvas, const Coin& coin, Press press);
+void paintCoin(Canvas &canvas, const Coin &coin, Press press);

@@ -7,7 +7,8 @@
 
 // Linear-ish working colour; channels are 0..1 and may briefly exceed 1
 // for highlights before being written out.
-struct Rgb {
+struct Rgb
+{
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;

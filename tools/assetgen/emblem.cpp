@@ -16,14 +16,15 @@ namespace {
 
 // The design lives on a 16 x 16 grid so that at 16 px its straight parts
 // fall on pixel edges.
-constexpr qreal kGrid = 16.0;
-constexpr int kSmoothFrom = 48;
+constexpr qreal Grid = 16.0;
+constexpr int SmoothFrom = 48;
 // Pale as the parchment, so the black star stands out on a dark panel.
-const QColor kRimColour(238, 230, 212);
+const QColor RimColour(238, 230, 212);
 
-struct Spike {
-    qreal tip;        // distance of the tip from the centre
-    qreal halfWidth;  // half the blunt tip's width, so it survives at 16 px
+struct Spike
+{
+    qreal tip; // distance of the tip from the centre
+    qreal halfWidth; // half the blunt tip's width, so it survives at 16 px
 };
 
 // The star's outline alone, without its openings.
@@ -32,19 +33,19 @@ QPolygonF emblemOutline()
     // Eight long spikes, the straight ones 2 px wide at 16 px and the
     // diagonal ones a clean chain of pixels, with a short tooth between each
     // pair; the valleys between them are notched deep.
-    constexpr qreal kPi = 3.14159265358979;
-    constexpr qreal kValley = 4.3;
-    constexpr std::array<Spike, 4> kCycle{{{8.0, 0.45}, {5.9, 0.2}, {7.9, 0.62}, {5.9, 0.2}}};
-    constexpr int kSpikes = 16;
+    constexpr qreal Pi = 3.14159265358979;
+    constexpr qreal Valley = 4.3;
+    constexpr std::array<Spike, 4> Cycle{{{8.0, 0.45}, {5.9, 0.2}, {7.9, 0.62}, {5.9, 0.2}}};
+    constexpr int Spikes = 16;
     const QPointF centre(8.0, 8.0);
     QPolygonF outline;
-    for (int i = 0; i < kSpikes; ++i) {
-        const Spike& spike = kCycle[static_cast<std::size_t>(i % 4)];
-        const qreal angle = 2.0 * kPi * i / kSpikes - kPi / 2.0;
+    for (int i = 0; i < Spikes; ++i) {
+        const Spike &spike = Cycle[static_cast<std::size_t>(i % 4)];
+        const qreal angle = 2.0 * Pi * i / Spikes - Pi / 2.0;
         const QPointF along(std::cos(angle), std::sin(angle));
         const QPointF across(-along.y(), along.x());
-        const qreal valleyAngle = angle - kPi / kSpikes;
-        outline << centre + kValley * QPointF(std::cos(valleyAngle), std::sin(valleyAngle));
+        const qreal valleyAngle = angle - Pi / Spikes;
+        outline << centre + Valley * QPointF(std::cos(valleyAngle), std::sin(valleyAngle));
         outline << centre + spike.tip * along - spike.halfWidth * across;
         outline << centre + spike.tip * along + spike.halfWidth * across;
     }
@@ -73,10 +74,10 @@ QPainterPath emblemPath()
 }
 
 // Each pixel wholly opaque or wholly clear; an opaque one keeps its colour.
-void hardenAlpha(QImage& image)
+void hardenAlpha(QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
             line[x] = qAlpha(pixel) >= 128 ? (pixel | 0xFF000000u) : qRgba(0, 0, 0, 0);
@@ -94,16 +95,16 @@ QImage emblemImage(int size)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kGrid, size / kGrid);
+        painter.scale(size / Grid, size / Grid);
         painter.fillPath(path, Qt::black);
-        if (size >= kSmoothFrom) {
+        if (size >= SmoothFrom) {
             // A faint bevel on the edges turned to the light.
             painter.setClipPath(path);
             const qreal width = 0.28;
             painter.fillPath(path.subtracted(path.translated(width, width)), QColor(58, 56, 54));
         }
     }
-    if (size < kSmoothFrom)
+    if (size < SmoothFrom)
         hardenAlpha(image);
     return image;
 }
@@ -121,12 +122,12 @@ QImage pixelRim(int size)
     {
         QPainter painter(&openings);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kGrid, size / kGrid);
+        painter.scale(size / Grid, size / Grid);
         painter.fillPath(emblemOpenings(), Qt::black);
     }
     const auto isBlack = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < size && y < size && qAlpha(image.pixel(x, y)) == 255
-            && qRed(image.pixel(x, y)) == 0;
+               && qRed(image.pixel(x, y)) == 0;
     };
     QImage rimmed = image;
     for (int y = 0; y < size; ++y) {
@@ -135,7 +136,7 @@ QImage pixelRim(int size)
                 continue;
             const bool touches = isBlack(x - 1, y) || isBlack(x + 1, y) || isBlack(x, y - 1) || isBlack(x, y + 1);
             if (touches)
-                rimmed.setPixel(x, y, kRimColour.rgb());
+                rimmed.setPixel(x, y, RimColour.rgb());
         }
     }
     return rimmed;
@@ -146,7 +147,7 @@ QImage pixelRim(int size)
 QImage drawnRim(int size)
 {
     const qreal rim = std::max(1.0, std::round(size / 32.0 * 2.0) / 2.0);
-    const qreal scale = (size - 2.0 * rim) / kGrid;
+    const qreal scale = (size - 2.0 * rim) / Grid;
 
     QPainterPath outline;
     outline.addPolygon(emblemOutline());
@@ -162,7 +163,7 @@ QImage drawnRim(int size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(rim, rim);
     painter.scale(scale, scale);
-    painter.fillPath(halo, kRimColour);
+    painter.fillPath(halo, RimColour);
     const QPainterPath path = emblemPath();
     painter.fillPath(path, Qt::black);
     // The same faint bevel as the plain emblem's.
@@ -177,5 +178,5 @@ QImage drawnRim(int size)
 
 QImage rimmedEmblemImage(int size)
 {
-    return size < kSmoothFrom ? pixelRim(size) : drawnRim(size);
+    return size < SmoothFrom ? pixelRim(size) : drawnRim(size);
 }

@@ -22,12 +22,13 @@
 
 namespace {
 
-struct Face {
-    const char* family;
-    const char* package;
+struct Face
+{
+    const char *family;
+    const char *package;
 };
 
-constexpr std::array<Face, 7> kFaces{{
+constexpr std::array<Face, 7> Faces{{
     {"Klaudia", "fonts-klaudia-berenika"},
     {"Berenika", "fonts-klaudia-berenika"},
     {"Isabella", "fonts-isabella"},
@@ -38,15 +39,16 @@ constexpr std::array<Face, 7> kFaces{{
 }};
 
 // What one cell shows: a ball picture and the two numbers over it.
-struct Scene {
-    const char* picture;
-    const char* total;
-    const char* added;  // empty: the added roll is hidden
+struct Scene
+{
+    const char *picture;
+    const char *total;
+    const char *added; // empty: the added roll is hidden
     QColor totalColour;
     QColor addedColour;
 };
 
-const std::array<Scene, 4> kScenes{{
+const std::array<Scene, 4> Scenes{{
     {"bola", "100", "96", Qt::black, QColor(64, 64, 64)},
     {"bola", "200", "1", Qt::black, QColor(64, 64, 64)},
     {"destello", "188", "100", Qt::white, Qt::white},
@@ -55,13 +57,13 @@ const std::array<Scene, 4> kScenes{{
 
 // The square of the ball picture a cell shows: the metal and a little of the
 // recess round it.
-constexpr int kCell = 136;
-constexpr int kNameWidth = 190;
-constexpr int kGap = 6;
+constexpr int Cell = 136;
+constexpr int NameWidth = 190;
+constexpr int Gap = 6;
 
 // A label as the program's CaptionLabel lays it out: the size of its text,
 // centred on its place.
-void drawNumber(QPainter& painter, const QString& text, const QRect& place, const QFont& font, const QColor& colour)
+void drawNumber(QPainter &painter, const QString &text, const QRect &place, const QFont &font, const QColor &colour)
 {
     QLabel label;
     label.setFont(font);
@@ -74,11 +76,11 @@ void drawNumber(QPainter& painter, const QString& text, const QRect& place, cons
     label.resize(size);
     const QPointF centre = QRectF(place).center();
     const QPoint topLeft(static_cast<int>(std::floor(centre.x() - size.width() / 2.0)),
-        static_cast<int>(std::floor(centre.y() - size.height() / 2.0)));
+                         static_cast<int>(std::floor(centre.y() - size.height() / 2.0)));
     label.render(&painter, topLeft, QRegion(), QWidget::DrawChildren);
 }
 
-QImage cell(const QString& root, const Scene& scene, const QString& family)
+QImage cell(const QString &root, const Scene &scene, const QString &family)
 {
     QImage ball(QDir(root).filePath(QStringLiteral("assets/%1.jpg").arg(QLatin1String(scene.picture))));
     if (ball.isNull())
@@ -88,20 +90,20 @@ QImage cell(const QString& root, const Scene& scene, const QString& family)
         QPainter painter(&ball);
         QFont total(family);
         total.setPointSize(36);
-        drawNumber(painter, QString::fromLatin1(scene.total), layout::kTotalLabel, total, scene.totalColour);
+        drawNumber(painter, QString::fromLatin1(scene.total), layout().totalLabel, total, scene.totalColour);
         if (*scene.added != '\0') {
             QFont added(family);
             added.setPointSize(24);
-            drawNumber(painter, QString::fromLatin1(scene.added), layout::kAddedLabel, added, scene.addedColour);
+            drawNumber(painter, QString::fromLatin1(scene.added), layout().addedLabel, added, scene.addedColour);
         }
     }
     const QPoint centre = QRect(QPoint(), ball.size()).center();
-    return ball.copy(centre.x() - kCell / 2 + 1, centre.y() - kCell / 2 + 1, kCell, kCell);
+    return ball.copy(centre.x() - Cell / 2 + 1, centre.y() - Cell / 2 + 1, Cell, Cell);
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -113,31 +115,31 @@ int main(int argc, char* argv[])
     }
     const QString root = arguments.at(1);
 
-    const int width = kNameWidth + static_cast<int>(kScenes.size()) * (kCell + kGap);
-    const int height = static_cast<int>(kFaces.size()) * (kCell + kGap) + kGap;
+    const int width = NameWidth + static_cast<int>(Scenes.size()) * (Cell + Gap);
+    const int height = static_cast<int>(Faces.size()) * (Cell + Gap) + Gap;
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(236, 228, 210));
     QPainter painter(&sheet);
     QFont caption(QStringLiteral("DejaVu Sans"));
     caption.setPixelSize(13);
     try {
-        for (std::size_t row = 0; row < kFaces.size(); ++row) {
-            const QString family = QString::fromLatin1(kFaces[row].family);
+        for (std::size_t row = 0; row < Faces.size(); ++row) {
+            const QString family = QString::fromLatin1(Faces[row].family);
             if (!QFontDatabase::hasFamily(family) || QFontInfo(QFont(family)).family() != family) {
-                std::fprintf(stderr, "orbelo-faces: %s is missing: install %s\n", kFaces[row].family,
-                    kFaces[row].package);
+                std::fprintf(stderr, "orbelo-faces: %s is missing: install %s\n", Faces[row].family,
+                             Faces[row].package);
                 return 1;
             }
-            const int top = kGap + static_cast<int>(row) * (kCell + kGap);
+            const int top = Gap + static_cast<int>(row) * (Cell + Gap);
             painter.setFont(caption);
             painter.setPen(Qt::black);
-            painter.drawText(QRect(8, top, kNameWidth - 12, kCell), Qt::AlignVCenter | Qt::TextWordWrap,
-                QStringLiteral("%1\n(%2)").arg(family, QLatin1String(kFaces[row].package)));
-            for (std::size_t column = 0; column < kScenes.size(); ++column)
-                painter.drawImage(kNameWidth + static_cast<int>(column) * (kCell + kGap), top,
-                    cell(root, kScenes[column], family));
+            painter.drawText(QRect(8, top, NameWidth - 12, Cell), Qt::AlignVCenter | Qt::TextWordWrap,
+                             QStringLiteral("%1\n(%2)").arg(family, QLatin1String(Faces[row].package)));
+            for (std::size_t column = 0; column < Scenes.size(); ++column)
+                painter.drawImage(NameWidth + static_cast<int>(column) * (Cell + Gap), top,
+                                  cell(root, Scenes[column], family));
         }
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "orbelo-faces: %s\n", error.what());
         return 1;
     }

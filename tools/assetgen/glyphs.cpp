@@ -11,10 +11,10 @@
 namespace {
 
 // Read straight from the Debian package so no font matching can swap faces.
-const QRawFont& berenikaBold()
+const QRawFont &berenikaBold()
 {
     static const QRawFont font(QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"), 200.0,
-        QFont::PreferNoHinting);
+                               QFont::PreferNoHinting);
     if (!font.isValid())
         throw std::runtime_error("Berenika Bold is missing: install fonts-klaudia-berenika");
     return font;
@@ -22,9 +22,9 @@ const QRawFont& berenikaBold()
 
 } // namespace
 
-QPainterPath uncialText(const QString& text)
+QPainterPath uncialText(const QString &text)
 {
-    const QRawFont& font = berenikaBold();
+    const QRawFont &font = berenikaBold();
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
     QPainterPath path;
@@ -36,13 +36,13 @@ QPainterPath uncialText(const QString& text)
     return path;
 }
 
-qreal fittingScale(const QPainterPath& path, const QSizeF& size)
+qreal fittingScale(const QPainterPath &path, const QSizeF &size)
 {
     const QRectF bounds = path.boundingRect();
     return std::min(size.width() / bounds.width(), size.height() / bounds.height());
 }
 
-QPainterPath scaledInto(const QPainterPath& path, qreal factor, const QRectF& box, Qt::AlignmentFlag horizontal)
+QPainterPath scaledInto(const QPainterPath &path, qreal factor, const QRectF &box, Qt::AlignmentFlag horizontal)
 {
     const QRectF bounds = path.boundingRect();
     const bool left = horizontal == Qt::AlignLeft;
@@ -53,7 +53,7 @@ QPainterPath scaledInto(const QPainterPath& path, qreal factor, const QRectF& bo
     return transform.map(path);
 }
 
-QPainterPath fittedInto(const QPainterPath& path, const QRectF& box)
+QPainterPath fittedInto(const QPainterPath &path, const QRectF &box)
 {
     return scaledInto(path, fittingScale(path, box.size()), box, Qt::AlignHCenter);
 }

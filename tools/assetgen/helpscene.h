@@ -7,4 +7,4 @@
 
 // The help window: the parchment with the controls explained, and the back
 // plate at rest and pushed.
-void writeHelpWindow(const AssetWriter& writer, int scale);
+void writeHelpWindow(const AssetWriter &writer, int scale);

@@ -3,25 +3,34 @@
 
 #pragma once
 
+#include "form.h"
+
 #include <QPointF>
 #include <QRect>
 
-// Where the pictures sit in the 300 x 200 windows, in logical pixels.
-namespace layout {
+// Where the pictures sit in the windows, in logical pixels. The places are
+// read from the forms the program lays its windows out with, compiled in
+// from ui/, so a control moved in a form takes its picture with it. Each
+// picture is named after its control, in lower case.
+struct Layout
+{
+    Form main;
+    Form help;
 
-inline constexpr QRect kWindow{0, 0, 300, 200};
-inline constexpr QRect kBallPicture{60, 10, 180, 180};
-inline constexpr QPointF kBallCentre{150.0, 100.0};
-inline constexpr QRect kBackPlate{50, 158, 200, 42};
+    QRect window;
+    QRect ballPicture;
+    QPointF ballCentre;
+    // The number labels, relative to the ball picture they lie on: the
+    // total, and the added roll above it. Each label takes the size of its
+    // text, centred on its place. The flash darkens its mist under them.
+    QRect totalLabel;
+    QRect addedLabel;
+    QRect backPlate;
+};
+
+// Read on first use; throws std::runtime_error where a form lacks a place.
+const Layout &layout();
 
 // The metal sphere, wide enough that the widest three-digit total and the
 // added roll above it lie on lit metal, never on the dark recess round it.
-inline constexpr float kBallRadius = 62.0f;
-
-// The number labels as the main form places them, relative to the ball
-// picture: the total, and the added roll above it. Each label takes the size
-// of its text, centred on its place. The flash darkens its mist under them.
-inline constexpr QRect kTotalLabel{48, 56, 90, 62};
-inline constexpr QRect kAddedLabel{72, 32, 40, 42};
-
-} // namespace layout
+inline constexpr float BallRadius = 62.0f;

@@ -22,7 +22,7 @@ Vec3 lightDirection()
     return normalized({-0.62f, -0.72f, 0.9f});
 }
 
-Vec3 surfaceNormal(const Plane& height, int x, int y, int scale)
+Vec3 surfaceNormal(const Plane &height, int x, int y, int scale)
 {
     const float half = 0.5f * static_cast<float>(scale);
     const float slopeX = (height.clampedAt(x + 1, y) - height.clampedAt(x - 1, y)) * half;

@@ -5,7 +5,8 @@
 
 #include "plane.h"
 
-struct Vec3 {
+struct Vec3
+{
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -20,7 +21,7 @@ Vec3 normalized(Vec3 v);
 Vec3 lightDirection();
 
 // Normal of a height field (heights in logical pixels) at a pixel.
-Vec3 surfaceNormal(const Plane& height, int x, int y, int scale);
+Vec3 surfaceNormal(const Plane &height, int x, int y, int scale);
 
 // Diffuse light relative to a flat surface: 1 when facing straight out,
 // more on slopes turned to the lamp, 0 on those turned away.

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
-constexpr int kIconSize = 16;
+constexpr std::array<int, 7> IconSizes{16, 24, 32, 48, 64, 128, 256};
+constexpr int IconSize = 16;
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Fonts need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -41,14 +41,14 @@ int main(int argc, char* argv[])
         const AssetWriter writer(arguments.at(1), scale);
         writeMainWindow(writer, scale);
         writeHelpWindow(writer, scale);
-        writer.writeImage(QStringLiteral("icono"), emblemImage(kIconSize * scale));
+        writer.writeImage(QStringLiteral("icono"), emblemImage(IconSize * scale));
         writer.writeImage(QStringLiteral("puntero"), pointerImage(scale));
         // Desktop icons are sized by the theme, not by the screen's scale.
         if (scale == 1) {
-            for (const int size : kIconSizes)
+            for (const int size : IconSizes)
                 writer.writeIcon(rimmedEmblemImage(size));
         }
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "orbelo-assetgen: %s\n", error.what());
         return 1;
     }

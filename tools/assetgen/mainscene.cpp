@@ -12,52 +12,60 @@
 
 namespace {
 
-constexpr qreal kCoinRadius = 26.0;
+constexpr qreal CoinRadius = 26.0;
 
-struct CoinPicture {
-    const char* name;
-    const char* pushedName;  // empty when the coin only ever rests
-    QRect rect;
-    Coin coin;
+struct CoinPicture
+{
+    const char *control;
+    const char *pushedControl; // empty when the coin only ever rests
+    // The coin's centre within the control's picture.
+    QPointF centre;
+    const char *letter;
 };
 
 // Each coin sits 27 px from the window edges it is nearest to. The M and S
 // pictures overlap the ball picture's corners, so those coins (and their
 // shadows) keep clear of the overlapping strip.
-std::array<CoinPicture, 5> coinPictures()
+constexpr std::array<CoinPicture, 5> CoinPictures{{
+    {"C", "", {27.0, 27.0}, "C"},
+    {"A", "", {27.0, 27.0}, "A"},
+    {"M", "MH", {36.0, 27.0}, "M"},
+    {"F", "FH", {27.0, 36.0}, "?"},
+    {"S", "SH", {37.0, 32.0}, "S"},
+}};
+
+// A control's picture is named after it.
+QString pictureName(const char *control)
 {
-    return {{
-        {"c", "", {0, 0, 60, 60}, {{27.0, 27.0}, kCoinRadius, QStringLiteral("C")}},
-        {"a", "", {0, 0, 60, 60}, {{27.0, 27.0}, kCoinRadius, QStringLiteral("A")}},
-        {"m", "mh", {236, 0, 64, 60}, {{272.0, 27.0}, kCoinRadius, QStringLiteral("M")}},
-        {"f", "fh", {0, 136, 60, 64}, {{27.0, 172.0}, kCoinRadius, QStringLiteral("?")}},
-        {"s", "sh", {235, 140, 65, 60}, {{272.0, 172.0}, kCoinRadius, QStringLiteral("S")}},
-    }};
+    return QString::fromLatin1(control).toLower();
 }
 
 } // namespace
 
-void writeMainWindow(const AssetWriter& writer, int scale)
+void writeMainWindow(const AssetWriter &writer, int scale)
 {
     const Canvas ground = paintParchment(scale);
 
     Canvas resting = ground;
     paintBall(resting, BallLight::Resting);
-    writer.writePicture(QStringLiteral("orbelo"), resting, layout::kWindow);
-    writer.writePicture(QStringLiteral("bola"), resting, layout::kBallPicture);
+    writer.writePicture(QStringLiteral("orbelo"), resting, layout().window);
+    writer.writePicture(QStringLiteral("bola"), resting, layout().ballPicture);
 
     Canvas flashing = ground;
     paintBall(flashing, BallLight::Flashing);
-    writer.writePicture(QStringLiteral("destello"), flashing, layout::kBallPicture);
+    writer.writePicture(QStringLiteral("destello"), flashing, layout().main.place(QStringLiteral("Destello")));
 
-    for (const CoinPicture& picture : coinPictures()) {
+    for (const CoinPicture &picture : CoinPictures) {
+        const QRect place = layout().main.place(QString::fromLatin1(picture.control));
+        const Coin coin{place.topLeft() + picture.centre, CoinRadius, QString::fromLatin1(picture.letter)};
         Canvas atRest = resting;
-        paintCoin(atRest, picture.coin, Press::Resting);
-        writer.writePicture(QString::fromLatin1(picture.name), atRest, picture.rect);
-        if (*picture.pushedName == '\0')
+        paintCoin(atRest, coin, Press::Resting);
+        writer.writePicture(pictureName(picture.control), atRest, place);
+        if (*picture.pushedControl == '\0')
             continue;
         Canvas pushed = resting;
-        paintCoin(pushed, picture.coin, Press::Pushed);
-        writer.writePicture(QString::fromLatin1(picture.pushedName), pushed, picture.rect);
+        paintCoin(pushed, coin, Press::Pushed);
+        writer.writePicture(pictureName(picture.pushedControl), pushed,
+                            layout().main.place(QString::fromLatin1(picture.pushedControl)));
     }
 }

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-Plane pathCoverage(const QPainterPath& logicalPath, const QRect& pixelArea, int scale)
+Plane pathCoverage(const QPainterPath &logicalPath, const QRect &pixelArea, int scale)
 {
     QImage image(pixelArea.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -19,7 +19,7 @@ Plane pathCoverage(const QPainterPath& logicalPath, const QRect& pixelArea, int 
     }
     Plane coverage(pixelArea.width(), pixelArea.height());
     for (int y = 0; y < pixelArea.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < pixelArea.width(); ++x)
             coverage.at(x, y) = static_cast<float>(qAlpha(line[x])) / 255.0f;
     }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float Pi = 3.14159265358979f;
 
 inline float clamp01(float value)
 {

@@ -3,6 +3,7 @@
 
 #include "parchment.h"
 
+#include "layout.h"
 #include "maths.h"
 #include "noise.h"
 #include "rng.h"
@@ -12,13 +13,12 @@
 
 namespace {
 
-constexpr float kWindowWidth = 300.0f;
-constexpr float kWindowHeight = 200.0f;
-constexpr Rgb kBeige{0.90f, 0.80f, 0.62f};
-constexpr Rgb kStainTint{0.86f, 0.76f, 0.62f};
-constexpr Rgb kScorched{0.60f, 0.47f, 0.33f};
+constexpr Rgb Beige{0.90f, 0.80f, 0.62f};
+constexpr Rgb StainTint{0.86f, 0.76f, 0.62f};
+constexpr Rgb Scorched{0.60f, 0.47f, 0.33f};
 
-struct Stain {
+struct Stain
+{
     float x;
     float y;
     float radius;
@@ -26,14 +26,15 @@ struct Stain {
 };
 
 // A few old water or tea marks; a drying stain is darkest at its rim.
-const std::array<Stain, 7>& stains()
+const std::array<Stain, 7> &stains()
 {
     static const std::array<Stain, 7> scattered = [] {
+        const auto width = static_cast<float>(layout().window.width());
+        const auto height = static_cast<float>(layout().window.height());
         Rng rng(0x0AB1E5u);
         std::array<Stain, 7> result{};
-        for (Stain& stain : result)
-            stain = {rng.range(0.0f, kWindowWidth), rng.range(0.0f, kWindowHeight), rng.range(9.0f, 30.0f),
-                rng.range(0.35f, 0.8f)};
+        for (Stain &stain : result)
+            stain = {rng.range(0.0f, width), rng.range(0.0f, height), rng.range(9.0f, 30.0f), rng.range(0.35f, 0.8f)};
         return result;
     }();
     return scattered;
@@ -42,7 +43,7 @@ const std::array<Stain, 7>& stains()
 float stainAt(float x, float y)
 {
     float total = 0.0f;
-    for (const Stain& stain : stains()) {
+    for (const Stain &stain : stains()) {
         const float wobble = 1.0f + 0.25f * (valueNoise(x / 7.0f, y / 7.0f, 97u) - 0.5f);
         const float distance = std::hypot(x - stain.x, y - stain.y) / (stain.radius * wobble);
         const float body = 0.35f * (1.0f - smoothstep(0.0f, 1.0f, distance));
@@ -64,7 +65,9 @@ float fibresAt(float x, float y)
         const float across = -x * s + y * c;
         const float n = valueNoise(along / 22.0f, across / 2.6f, 131u + static_cast<std::uint32_t>(i));
         const float ridge = 1.0f - std::abs(2.0f * n - 1.0f);
-        total += std::pow(ridge, 9.0f) * smoothstep(0.3f, 0.8f, valueNoise(along / 30.0f, across / 30.0f, 151u + static_cast<std::uint32_t>(i)));
+        total +=
+            std::pow(ridge, 9.0f)
+            * smoothstep(0.3f, 0.8f, valueNoise(along / 30.0f, across / 30.0f, 151u + static_cast<std::uint32_t>(i)));
     }
     return clamp01(total);
 }
@@ -76,20 +79,22 @@ Rgb parchmentAt(float x, float y)
     const float broad = fbm(x / 75.0f, y / 75.0f, 3, 11u);
     const float mottle = fbm(x / 13.0f, y / 13.0f, 3, 23u);
     const float grain = fbm(x * 0.7f, y * 0.7f, 2, 37u);
-    const float light = 1.0f + 0.16f * (broad - 0.5f) + 0.12f * (mottle - 0.5f) + 0.13f * (grain - 0.5f)
-        - 0.07f * fibresAt(x, y);
-    Rgb colour = kBeige * light;
-    colour = mix(colour, colour * kStainTint, 0.5f * stainAt(x, y));
+    const float light =
+        1.0f + 0.16f * (broad - 0.5f) + 0.12f * (mottle - 0.5f) + 0.13f * (grain - 0.5f) - 0.07f * fibresAt(x, y);
+    Rgb colour = Beige * light;
+    colour = mix(colour, colour * StainTint, 0.5f * stainAt(x, y));
 
-    const float u = (x - kWindowWidth * 0.5f) / (kWindowWidth * 0.5f);
-    const float v = (y - kWindowHeight * 0.5f) / (kWindowHeight * 0.5f);
+    const float halfWidth = 0.5f * static_cast<float>(layout().window.width());
+    const float halfHeight = 0.5f * static_cast<float>(layout().window.height());
+    const float u = (x - halfWidth) / halfWidth;
+    const float v = (y - halfHeight) / halfHeight;
     const float edge = std::sqrt(u * u + v * v) + 0.22f * (fbm(x / 22.0f, y / 22.0f, 3, 71u) - 0.5f);
-    return mix(colour, colour * kScorched, smoothstep(0.55f, 1.5f, edge));
+    return mix(colour, colour * Scorched, smoothstep(0.55f, 1.5f, edge));
 }
 
 Canvas paintParchment(int scale)
 {
-    Canvas canvas(static_cast<int>(kWindowWidth), static_cast<int>(kWindowHeight), scale);
+    Canvas canvas(layout().window.width(), layout().window.height(), scale);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const QPointF p = canvas.logicalPoint(x, y);

@@ -7,18 +7,18 @@
 #include <cmath>
 
 Plane::Plane(int width, int height, float fill)
-    : width_(width)
-    , height_(height)
-    , values_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
+    : m_width(width)
+    , m_height(height)
+    , m_values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
 {
 }
 
 float Plane::clampedAt(int x, int y) const
 {
-    return at(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    return at(std::clamp(x, 0, m_width - 1), std::clamp(y, 0, m_height - 1));
 }
 
-Plane gaussianBlur(const Plane& source, float sigma)
+Plane gaussianBlur(const Plane &source, float sigma)
 {
     if (sigma <= 0.0f)
         return source;
@@ -31,7 +31,7 @@ Plane gaussianBlur(const Plane& source, float sigma)
         kernel[static_cast<std::size_t>(i + radius)] = weight;
         total += weight;
     }
-    for (float& weight : kernel)
+    for (float &weight : kernel)
         weight /= total;
 
     Plane across(source.width(), source.height());
@@ -55,7 +55,7 @@ Plane gaussianBlur(const Plane& source, float sigma)
     return result;
 }
 
-Plane shifted(const Plane& source, int dx, int dy)
+Plane shifted(const Plane &source, int dx, int dy)
 {
     Plane result(source.width(), source.height());
     for (int y = 0; y < source.height(); ++y)

@@ -7,16 +7,17 @@
 #include <vector>
 
 // A grid of floats: heights, masks and shadows, one value per pixel.
-class Plane {
+class Plane
+{
 public:
     Plane() = default;
     Plane(int width, int height, float fill = 0.0f);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
-    float& at(int x, int y) { return values_[index(x, y)]; }
-    float at(int x, int y) const { return values_[index(x, y)]; }
+    float &at(int x, int y) { return m_values[index(x, y)]; }
+    float at(int x, int y) const { return m_values[index(x, y)]; }
 
     // Reads past the border repeat the edge, which suits blurs and slopes.
     float clampedAt(int x, int y) const;
@@ -24,15 +25,15 @@ public:
 private:
     std::size_t index(int x, int y) const
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<float> values_;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<float> m_values;
 };
 
-Plane gaussianBlur(const Plane& source, float sigma);
+Plane gaussianBlur(const Plane &source, float sigma);
 
 // The plane moved by (dx, dy) pixels, edges repeated.
-Plane shifted(const Plane& source, int dx, int dy);
+Plane shifted(const Plane &source, int dx, int dy);

@@ -10,4 +10,4 @@
 #include <QString>
 
 // A flat stone tablet with rounded corners and a word cut into it.
-void paintPlate(Canvas& canvas, const QRectF& plate, const QString& word, Press press);
+void paintPlate(Canvas &canvas, const QRectF &plate, const QString &word, Press press);

@@ -14,19 +14,20 @@
 
 namespace {
 
-constexpr int kSize = 32;
-constexpr QRgb kOutline = 0xff000000;
+constexpr int Size = 32;
+constexpr QRgb Outline = 0xff000000;
 
 // Vertices at 1x pixel centres; the first is the hot spot.
-constexpr std::array<QPoint, 10> kArrow{{{0, 0}, {10, 10}, {6, 10}, {8, 14}, {8, 15}, {7, 16}, {6, 16}, {5, 15}, {3, 11}, {0, 14}}};
+constexpr std::array<QPoint, 10> Arrow{
+    {{0, 0}, {10, 10}, {6, 10}, {8, 14}, {8, 15}, {7, 16}, {6, 16}, {5, 15}, {3, 11}, {0, 14}}};
 // Outline included: 7 x 7 around pixel (16, 16).
-constexpr QRect kSquare{13, 13, 7, 7};
+constexpr QRect Square{13, 13, 7, 7};
 
 bool onSegment(QPoint a, QPoint b, QPoint p)
 {
     const int cross = (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
     return cross == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
-        && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
+           && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
 }
 
 // Pixel centres inside the polygon or exactly on its edges, so the tip pixel
@@ -34,9 +35,9 @@ bool onSegment(QPoint a, QPoint b, QPoint p)
 bool insideArrow(QPoint p, int scale)
 {
     bool inside = false;
-    for (std::size_t i = 0, j = kArrow.size() - 1; i < kArrow.size(); j = i++) {
-        const QPoint a = kArrow[i] * scale;
-        const QPoint b = kArrow[j] * scale;
+    for (std::size_t i = 0, j = Arrow.size() - 1; i < Arrow.size(); j = i++) {
+        const QPoint a = Arrow[i] * scale;
+        const QPoint b = Arrow[j] * scale;
         if (onSegment(a, b, p))
             return true;
         if ((a.y() > p.y()) != (b.y() > p.y())) {
@@ -52,7 +53,9 @@ QRgb bronzeAt(int x, int y, int size)
 {
     // Lit from the upper left like everything else.
     const double t = std::clamp(static_cast<double>(x + y) / size, 0.0, 1.0);
-    const auto channel = [t](double light, double dark) { return static_cast<int>(std::lround(light + (dark - light) * t)); };
+    const auto channel = [t](double light, double dark) {
+        return static_cast<int>(std::lround(light + (dark - light) * t));
+    };
     return qRgb(channel(236, 150), channel(178, 92), channel(96, 36));
 }
 
@@ -60,10 +63,10 @@ QRgb bronzeAt(int x, int y, int size)
 
 QImage pointerImage(int scale)
 {
-    const int size = kSize * scale;
+    const int size = Size * scale;
     std::vector<bool> shape(static_cast<std::size_t>(size * size));
     const auto cell = [size](int x, int y) { return static_cast<std::size_t>(y * size + x); };
-    const QRect square(kSquare.topLeft() * scale, kSquare.size() * scale);
+    const QRect square(Square.topLeft() * scale, Square.size() * scale);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             shape[cell(x, y)] = insideArrow({x, y}, scale) || square.contains(x, y);
@@ -87,7 +90,7 @@ QImage pointerImage(int scale)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             if (shape[cell(x, y)])
-                image.setPixel(x, y, nearOutside(x, y) ? kOutline : bronzeAt(x, y, size));
+                image.setPixel(x, y, nearOutside(x, y) ? Outline : bronzeAt(x, y, size));
         }
     }
     return image;

@@ -3,23 +3,23 @@
 
 #pragma once
 
+#include "splitmix64.h"
+
 #include <cstdint>
 
 // The generator's own randomness: the standard distributions are allowed to
 // differ between library versions, and the pictures must not.
 
 // SplitMix64, for the few things scattered in sequence.
-class Rng {
+class Rng
+{
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next()
+    explicit Rng(std::uint64_t seed)
+        : m_state(seed)
     {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
     }
+
+    std::uint64_t next() { return SplitMix64::finalise(m_state += SplitMix64::Gamma); }
 
     // Uniform in [lo, hi).
     float range(float lo, float hi)
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 // Stateless hash of a lattice point, so noise can be sampled at any point in

@@ -18,12 +18,13 @@ enum class Press {
 // its face. The caller gives the outline and the swell of the face;
 // grain, lighting, shadow and the pushed-in look are shared, so the coins and
 // the plate read as one family.
-struct StoneRelief {
-    QRect area;          // canvas pixels the stone and its shadow may touch
-    Plane inset;         // logical pixels inside the outline, negative outside
-    Plane swell;         // extra height of the face: a coin's dome, the plate's curve
-    QPainterPath sign;   // logical coordinates
-    float signDarkness;  // how much dirt or ink sits in the cut sign
+struct StoneRelief
+{
+    QRect area; // canvas pixels the stone and its shadow may touch
+    Plane inset; // logical pixels inside the outline, negative outside
+    Plane swell; // extra height of the face: a coin's dome, the plate's curve
+    QPainterPath sign; // logical coordinates
+    float signDarkness; // how much dirt or ink sits in the cut sign
 };
 
-void paintStone(Canvas& canvas, const StoneRelief& stone, Press press);
+void paintStone(Canvas &canvas, const StoneRelief &stone, Press press);

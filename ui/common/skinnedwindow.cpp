@@ -3,9 +3,9 @@
 
 #include "skinnedwindow.h"
 
+#include "centring.h"
 #include "mapstate.h"
 #include "picture.h"
-#include "runtime.h"
 #include "taskbar.h"
 
 #include <QMoveEvent>
@@ -100,7 +100,7 @@ void SkinnedWindow::showEvent(QShowEvent *event)
     // Centred once, unless placed before; the window cannot be dragged, so it
     // stays put for the run, also when hidden and shown again.
     if (!testAttribute(Qt::WA_Moved))
-        Runtime::placeCentred(this);
+        placeCentred(this);
     m_place = place();
     m_placeRestored = false;
     m_burstOver.stop();

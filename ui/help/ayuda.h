@@ -32,8 +32,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // First: the members below are built on the form's controls.
     BuiltForm<Ui::Ayuda> m_controls;
+    // Before m_back, which is built with a copy of it.
     std::function<void()> m_return;
     ImageButton m_back;
+    // Last: built once its targets are, and gone before they are.
     MouseDispatch m_dispatch;
 };

@@ -3,7 +3,6 @@
 
 #include "ball.h"
 
-#include "numbertext.h"
 #include "rollrules.h"
 #include "ui_orbelo.h"
 
@@ -29,7 +28,7 @@ void Ball::press()
     if (m_rules.state().Mode == RollMode::Open) {
         c.Plus->show();
         c.Pluss->show();
-        const QString extraBefore = numberText(m_rules.state().Extra);
+        const QString extraBefore = QString::number(m_rules.state().Extra);
         c.Plus->setCaption(extraBefore);
         c.Pluss->setCaption(extraBefore);
         m_rules.PressStep();
@@ -55,10 +54,10 @@ void Ball::release()
     c.Destello->hide();
     c.Orbelus->setTextColor(Black);
     c.Orbeluss->setTextColor(Black);
-    const QString total = numberText(m_rules.state().Total);
+    const QString total = QString::number(m_rules.state().Total);
     c.Orbelus->setCaption(total);
     c.Orbeluss->setCaption(total);
-    const QString extra = numberText(m_rules.state().Extra);
+    const QString extra = QString::number(m_rules.state().Extra);
     c.Plus->setCaption(extra);
     c.Pluss->setCaption(extra);
     c.Plus->setTextColor(DarkGrey);

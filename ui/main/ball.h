@@ -6,7 +6,9 @@
 #include "mousetarget.h"
 
 class RollRules;
-namespace Ui { class Orbelo; }
+namespace Ui {
+class Orbelo;
+}
 
 // The ball in the middle of the main window: a press rolls and shows the
 // flash with the previous numbers in white, the release brings the ball back

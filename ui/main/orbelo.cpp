@@ -3,8 +3,9 @@
 
 #include "orbelo.h"
 
-#include "runtime.h"
+#include "facefallback.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
@@ -17,7 +18,7 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
     , m_dispatch(this)
 {
     for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss}) {
-        label->setFont(Runtime::availableFace(label->font()));
+        label->setFont(availableFace(label->font()));
         label->fitToText();
     }
     m_dispatch.setTarget(m_controls.Bola, &m_ball);
@@ -32,5 +33,5 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
 void Orbelo::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Runtime::end();
+    QApplication::exit(0);
 }

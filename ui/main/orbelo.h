@@ -31,10 +31,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // First: the members below are built on the form's controls.
     BuiltForm<Ui::Orbelo> m_controls;
     Ball m_ball;
     ImageButton m_exit;
     ImageButton m_minimise;
     ImageButton m_help;
+    // Last: built once its targets are, and gone before they are.
     MouseDispatch m_dispatch;
 };

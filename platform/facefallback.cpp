@@ -1,17 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Orbelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime.h"
+#include "facefallback.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
-#include <QScreen>
-#include <QWidget>
-
-#include <cmath>
-
-namespace Runtime {
 
 QFont availableFace(QFont font)
 {
@@ -31,21 +24,3 @@ QFont availableFace(QFont font)
     }
     return font;
 }
-
-QPoint centredIn(const QRect &area, QSize size)
-{
-    const auto halfMargin = [](int margin) { return static_cast<int>(std::floor(margin / 2.0)); };
-    return area.topLeft() + QPoint(halfMargin(area.width() - size.width()), halfMargin(area.height() - size.height()));
-}
-
-void placeCentred(QWidget *window)
-{
-    window->move(centredIn(window->screen()->availableGeometry(), window->size()));
-}
-
-void end()
-{
-    QApplication::exit(0);
-}
-
-} // namespace Runtime
