@@ -393,6 +393,18 @@ work_area() {
     fi
 }
 
+# check_size_and_place: the main window is 300 x 200 and centred on the work
+# area, an odd margin rounded down; ORBELO_X and ORBELO_Y then hold its place.
+check_size_and_place() {
+    local width height area_x area_y area_width area_height centre
+    read -r ORBELO_X ORBELO_Y width height < <(window_geometry "$ORBELO_WINDOW")
+    [[ "$width x $height" == "300 x 200" ]] || fail "window is $width x $height"
+    read -r area_x area_y area_width area_height < <(work_area)
+    centre="$((area_x + (area_width - 300) / 2)),$((area_y + (area_height - 200) / 2))"
+    [[ "$ORBELO_X,$ORBELO_Y" == "$centre" ]] ||
+        fail "window is at $ORBELO_X,$ORBELO_Y, not centred on the work area $area_width x $area_height+$area_x+$area_y"
+}
+
 # Ways to close a window from the desktop:
 #   key    Alt+F4, the window manager's key for it;
 #   panel  the close in a taskbar's or a pager's menu, which asks the window

@@ -9,18 +9,13 @@ source "$(dirname "$0")/session.sh"
 start_session 1024 768
 start_orbelo "$1"
 
-read -r x y width height < <(window_geometry "$ORBELO_WINDOW")
-[[ "$width x $height" == "300 x 200" ]] || fail "window is $width x $height"
-read -r area_x area_y area_width area_height < <(work_area)
-centre="$((area_x + (area_width - 300) / 2)),$((area_y + (area_height - 200) / 2))"
-[[ "$x,$y" == "$centre" ]] ||
-    fail "window is at $x,$y, not centred on the work area $area_width x $area_height+$area_x+$area_y"
+check_size_and_place
 
 wait_until "the window manager to manage the window" has_wm_state "$ORBELO_WINDOW"
 extents=$(xprop -id "$ORBELO_WINDOW" _NET_FRAME_EXTENTS)
 [[ $extents != *' = '* || $extents == *"= 0, 0, 0, 0" ]] || fail "the window has a frame: $extents"
 toplevel=$(toplevel_geometry "$ORBELO_WINDOW")
-[[ $toplevel == "$x $y 300 200" ]] || fail "the window manager's frame around the window: $toplevel"
+[[ $toplevel == "$ORBELO_X $ORBELO_Y 300 200" ]] || fail "the window manager's frame around the window: $toplevel"
 
 title=$(xprop -id "$ORBELO_WINDOW" _NET_WM_NAME)
 [[ $title == *'= "Orbelo"' ]] || fail "title: $title"
