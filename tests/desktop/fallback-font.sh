@@ -22,11 +22,5 @@ start_orbelo "$1"
 # The player still reads the number: where the window writes it, the ball
 # carries ink that the bare picture of the ball lacks (a mean difference
 # near 15 of 255 with the digits; none without).
-ink_on_ball() {
-    local ball
-    ball=$(dirname "$0")/../../assets/bola.jpg
-    convert "$1" -crop "$(region 100 60 110 75)" +repage \( "$ball" -crop 110x75+40+50 +repage \) \
-        -compose difference -composite -colorspace Gray -format '%[fx:int(255*mean)]' info:
-}
-ink=$(ink_on_ball "$SESSION_DIR/start.png")
+ink=$(difference_from_picture "$SESSION_DIR/start.png" 100 60 110 75 bola 40 50)
 ((ink >= 5)) || fail "no number on the ball (ink $ink)"

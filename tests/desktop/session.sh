@@ -236,13 +236,20 @@ start_orbelo() {
 # the desktop behind the window (a dark or grey one passes for a skin by its
 # brightness), nor the skin half faded in by a compositing window manager.
 is_painted() {
+    (($(difference_from_picture "$1" 0 60 60 76 orbelo 0 60) <= 1))
+}
+
+# difference_from_picture PNG X Y W H PICTURE PX PY: the mean difference,
+# 0 to 255, between a region of the window (in logical pixels) and the same
+# size of one of the program's committed pictures (assets/PICTURE.jpg, its
+# @2x twin at scale 2) from PX,PY on.
+difference_from_picture() {
     local s=$ORBELO_SCALE asset
-    asset=$(dirname "${BASH_SOURCE[0]}")/../../assets/orbelo.jpg
+    asset=$(dirname "${BASH_SOURCE[0]}")/../../assets/$6.jpg
     ((s == 1)) || asset=${asset%.jpg}@${s}x.jpg
-    local parchment=$((60 * s))x$((76 * s))
-    (($(convert "$1" -crop "$(region 0 $((60 * s)) $((60 * s)) $((76 * s)))" +repage \
-        \( "$asset" -crop "$parchment+0+$((60 * s))" +repage \) \
-        -compose difference -composite -colorspace Gray -format '%[fx:int(255*mean)]' info:) <= 1))
+    convert "$1" -crop "$(region $(($2 * s)) $(($3 * s)) $(($4 * s)) $(($5 * s)))" +repage \
+        \( "$asset" -crop "$(($4 * s))x$(($5 * s))+$(($7 * s))+$(($8 * s))" +repage \) \
+        -compose difference -composite -colorspace Gray -format '%[fx:int(255*mean)]' info:
 }
 
 # find_window TITLE: prints the id of the program's window titled TITLE, if
