@@ -55,13 +55,24 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneed
 
 licences=$stage/licencias
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 cp LICENCIAS.txt "$licences/"
 cp "$repo/LICENSES/GPL-3.0-or-later.txt" "$repo/LICENSES/CC-BY-SA-4.0.txt" \
     "$repo/LICENSES/LGPL-3.0-only.txt" "$licences/"
-sed -e "s/@QT_VERSION@/${qt_source_version%%+*}/" -e "s/@QT_SOURCE_VERSION@/$qt_source_version/" \
-    LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
-cp qt-directwrite-needs-direct2d.patch "$licences/Qt-cambio.patch"
+# Which Qt went in, from which Debian, and changed how: the source and the
+# patches scripts/build-windows-qt took, by the same rule.
+qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+qt_version=${qt_source_version%%+*}
+debian_release=$(. /etc/os-release && echo "$VERSION_ID")
+patches=(qt-"$qt_version"-*.patch)
+if [[ -e ${patches[0]} ]]; then
+    cat "${patches[@]}" >"$licences/Qt-cambio.patch"
+    changes="con los cambios de Qt-cambio.patch, que está en esta carpeta"
+else
+    changes="sin cambios"
+fi
+sed -e "s/@QT_VERSION@/$qt_version/" -e "s/@QT_SERIES@/${qt_version%.*}/" \
+    -e "s/@QT_SOURCE_VERSION@/$qt_source_version/" -e "s/@DEBIAN_RELEASE@/$debian_release/" \
+    -e "s/@QT_CHANGES@/$changes/" LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
 cp /usr/share/doc/libqt6core6/copyright "$licences/Qt-copyright.txt"
 cp /usr/share/doc/fonts-isabella/copyright "$licences/Isabella-copyright.txt"
 cp /usr/share/common-licenses/LGPL-2 "$licences/LGPL-2.0.txt"
