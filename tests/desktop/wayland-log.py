@@ -26,11 +26,12 @@ import sys
 
 # "[1234567.890]  -> wl_surface@9.commit()" for a request the client sent,
 # "[1234567.890] wl_pointer@12.motion(1, 30.000000, 170.000000)" for an
-# event it handled; newer libwayland may write a queue name in braces,
-# "discarded" before an event that had no listener, and "#" for "@".
+# event it handled; newer libwayland writes "#" for "@" and the queue's
+# name in braces ("{Default Queue}  -> wl_surface#9.commit()"), and
+# "discarded" before an event that reached no listener.
 MESSAGE = re.compile(
-    r"^\[\s*(?P<time>\d+\.\d+)\]\s+(?:\{[^}]*\}\s+)?(?P<discarded>discarded\s+)?"
-    r"(?P<request>->\s+)?(?P<interface>\w+)[@#](?P<id>\d+)\.(?P<name>\w+)\((?P<args>.*)\)\s*$"
+    r"^\[\s*(?P<time>\d+\.\d+)\]\s*(?P<marks>(?:(?:\{[^}]*\}|discarded|->)\s*)*)"
+    r"(?P<interface>\w+)[@#](?P<id>\d+)\.(?P<name>\w+)\((?P<args>.*)\)\s*$"
 )
 OBJECT = re.compile(r"^(?:new id )?(?:\w+|\[unknown\])[@#](\d+)$")
 COLOUR = re.compile(r"\x1b\[[0-9;]*m")
@@ -40,7 +41,7 @@ class Message:
     def __init__(self, number, match):
         self.number = number
         self.time = float(match["time"])
-        self.event = not match["request"]
+        self.event = "->" not in match["marks"]
         self.interface = match["interface"]
         self.id = int(match["id"])
         self.name = match["name"]
@@ -64,7 +65,7 @@ def read(path):
     messages = []
     for number, line in enumerate(lines, 1):
         match = MESSAGE.match(COLOUR.sub("", line))
-        if match and not match["discarded"]:
+        if match and "discarded" not in match["marks"]:
             messages.append(Message(number, match))
     return len(lines), messages
 
@@ -211,7 +212,6 @@ def pointer(session, after):
 
 
 def handovers(session):
-    ms = lambda message: f"{message.time:.3f} ms"  # noqa: E731
     failed = 0
     for gone in sorted((s for s in session.showings if s.end), key=lambda s: s.end.number):
         if gone.first_frame is None:
@@ -219,22 +219,30 @@ def handovers(session):
         came = [
             s
             for s in session.showings
-            if s is not gone and s.title and s.start.number < gone.end.number and (s.end is None or s.end.number > gone.end.number)
+            if s is not gone
+            and s.title
+            and s.start.number < gone.end.number
+            and (s.end is None or s.end.number > gone.end.number)
         ]
-        what = f"{gone.title} taken away at [{ms(gone.end)}] ({gone.end.interface}.{gone.end.name})"
+        what = f"{gone.title} went ({gone.end.interface}.{gone.end.name})"
         if not came:
             print(f"FAIL: {what} with no other window on its way")
             failed += 1
             continue
         new = came[-1]
-        frame = f"{new.title}'s first frame committed at [{ms(new.first_frame)}]" if new.first_frame else f"{new.title} had no frame committed yet"
-        shown = f"presented at [{ms(new.presented)}]" if new.presented else "not presented"
-        committed_first = new.first_frame is not None and new.first_frame.number < gone.end.number
-        presented_first = new.presented is not None and new.presented.number < gone.end.number
-        if committed_first and presented_first:
-            print(f"ok: {what}; {frame}, {shown}")
+
+        def when(step, message):
+            if message is None:
+                return f"{new.title}'s first frame was never {step}"
+            gap = gone.end.time - message.time
+            order = "after" if message.number < gone.end.number else "before"
+            return f"{abs(gap):.1f} ms {order} {new.title}'s first frame was {step}"
+
+        verdict = f"{what} {when('committed', new.first_frame)}, {when('presented', new.presented)}"
+        if all(m is not None and m.number < gone.end.number for m in (new.first_frame, new.presented)):
+            print(f"ok: {verdict}")
         else:
-            print(f"FAIL: {what} before {new.title} was on the screen: {frame}, {shown}")
+            print(f"FAIL: {verdict}")
             failed += 1
     return 1 if failed else 0
 
