@@ -5,13 +5,53 @@
 # Sourced by the tests; every wait has a deadline, none is a bare sleep.
 #
 # ORBELO_WM picks the window manager: openbox (the default), kwin, mutter,
-# xfwm4, icewm or fluxbox.
+# xfwm4, icewm or fluxbox on Xvfb; or a Wayland compositor, mutter-wayland
+# (GNOME's) or kwin-wayland (KDE's), with the program an X client of the
+# compositor's XWayland, as on a player's default session.
 
 set -euo pipefail
 
 DEADLINE_SECONDS=${DEADLINE_SECONDS:-30}
 POLL_SECONDS=${POLL_SECONDS:-0.05}
 ORBELO_WM=${ORBELO_WM:-openbox}
+case $ORBELO_WM in
+mutter-wayland | kwin-wayland) COMPOSITOR=1 ;;
+*) COMPOSITOR=0 ;;
+esac
+
+# mutter starts XWayland only where /tmp/.X11-unix is writable by all, as
+# Debian makes it (1777), and a machine may have it otherwise. Rather than
+# change the machine's, a compositor's session has a /tmp/.X11-unix of its
+# own: the test runs itself again in a mount namespace of its own (as a user,
+# one mapped to root in a user namespace) and lays a fresh one there. The
+# sockets' lock files stay in the shared /tmp, so the X servers of tests
+# running side by side still take different display numbers.
+if ((COMPOSITOR)) && [[ ${ORBELO_PRIVATE_X11_UNIX:-} != 1 ]]; then
+    if unshare --mount true 2>/dev/null; then
+        namespace=(--mount)
+    elif unshare --user --map-root-user --mount true 2>/dev/null; then
+        namespace=(--user --map-root-user --mount)
+    else
+        echo "SKIP ($ORBELO_WM): this user may not make a mount namespace (unshare --mount, or" \
+            "unshare --user --map-root-user --mount), which the session needs for a /tmp/.X11-unix" \
+            "of its own" >&2
+        exit 77
+    fi
+    ORBELO_PRIVATE_X11_UNIX=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
+fi
+if ((COMPOSITOR)); then
+    unset ORBELO_PRIVATE_X11_UNIX
+    # An X server makes the folder where there is none; as root, so does this.
+    if [[ ! -d /tmp/.X11-unix ]] && ! mkdir -m 1777 /tmp/.X11-unix 2>/dev/null; then
+        echo "SKIP ($ORBELO_WM): there is no /tmp/.X11-unix to lay a private one over, and" \
+            "this user may not make it" >&2
+        exit 77
+    fi
+    if ! mount_error=$(mount -t tmpfs -o mode=1777 orbelo-x11-unix /tmp/.X11-unix 2>&1); then
+        echo "SKIP ($ORBELO_WM): no private /tmp/.X11-unix: $mount_error" >&2
+        exit 77
+    fi
+fi
 # Further arguments for the X server, set before start_session.
 XVFB_ARGS=()
 SESSION_DIR=$(mktemp -d)
@@ -20,6 +60,8 @@ SESSION_DIR=$(mktemp -d)
 SESSION_PIDS=()
 # What the session stands on.
 XVFB_PID="" WM_PID="" BUS_PID=""
+# A compositor's screen size: a rootless XWayland's root window shows nothing.
+SCREEN_SIZE=""
 # Held open and never written: reading it with a timeout is a sleep without
 # starting a process.
 exec {PAUSE_FD}<> <(:)
@@ -64,14 +106,15 @@ window_report() {
 
 # The program goes first, then the X server: the window manager loses its
 # display and ends by itself, unsignalled (fluxbox's handler for SIGTERM
-# makes X calls and deadlocks when it lands inside one). The bus goes last,
-# so that what it started for the window manager sees it go and ends.
+# makes X calls and deadlocks when it lands inside one). A compositor, which
+# is the X server, is asked to end. The bus goes last, so that what it
+# started for the window manager sees it go and ends.
 end_session() {
     local pid
     for pid in "${SESSION_PIDS[@]}" "$XVFB_PID"; do
         stop_process TERM "$pid"
     done
-    stop_process "" "$WM_PID"
+    stop_process "$WM_SIGNAL" "$WM_PID"
     stop_process TERM "$BUS_PID"
     rm -rf "$SESSION_DIR"
 }
@@ -110,11 +153,14 @@ wait_until() {
     done
 }
 
-# The window manager's command line, and whether it needs a session bus:
-# kwin, mutter and xfwm4 keep settings and shortcuts in services reached over
-# D-Bus (xfwm4 does not even start without its settings service).
+# The window manager's command line, whether it needs a session bus, and the
+# signal that ends it (none for a window manager on Xvfb, which ends with
+# its display): kwin, mutter and xfwm4 keep settings and shortcuts in
+# services reached over D-Bus (xfwm4 does not even start without its
+# settings service), and a compositor is the X server itself.
 window_manager() {
     local package
+    WM_SIGNAL=""
     case $ORBELO_WM in
     openbox) WM_COMMAND=(openbox --sm-disable) WM_BUS=0 package=openbox ;;
     kwin) WM_COMMAND=(kwin_x11) WM_BUS=1 package="kwin-x11 and kwin-style-breeze" ;;
@@ -122,34 +168,24 @@ window_manager() {
     xfwm4) WM_COMMAND=(xfwm4 --sm-client-disable) WM_BUS=1 package=xfwm4 ;;
     icewm) WM_COMMAND=(icewm) WM_BUS=0 package=icewm ;;
     fluxbox) WM_COMMAND=(fluxbox) WM_BUS=0 package=fluxbox ;;
+    mutter-wayland)
+        WM_COMMAND=(mutter --wayland --headless --sm-disable) WM_BUS=1 WM_SIGNAL=TERM
+        package="mutter and xwayland"
+        ;;
+    kwin-wayland)
+        WM_COMMAND=(kwin_wayland --virtual --xwayland --no-lockscreen) WM_BUS=1 WM_SIGNAL=TERM
+        package="kwin-wayland and kwin-style-breeze"
+        ;;
     *) fail "unknown window manager '$ORBELO_WM' in ORBELO_WM" ;;
     esac
     command -v "${WM_COMMAND[0]}" >/dev/null ||
         fail "${WM_COMMAND[0]} is not installed (Debian: $package)"
+    ((!COMPOSITOR)) || command -v Xwayland >/dev/null || fail "Xwayland is not installed (Debian: xwayland)"
 }
 
 start_session() {
     local width=${1:-1024} height=${2:-768}
     window_manager
-    exec {displayfd}<> <(:)
-    # -noreset: with the default, the server resets whenever its last client
-    # leaves, and a reset drops every connection still being set up. A poll
-    # of the root window that ends just as the window manager connects then
-    # takes the window manager's display away from it.
-    Xvfb -displayfd "$displayfd" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset "${XVFB_ARGS[@]}" \
-        >"$SESSION_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local number=""
-    read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
-    exec {displayfd}>&-
-    export DISPLAY=":$number"
-    # The first key sent through XTEST switches the server's keyboard over
-    # to the XTEST device, and the server tells its clients the keyboard
-    # changed. Window managers then take their keys again, and the key that
-    # made the switch can go by unseen: KDE's global-shortcut service missed
-    # Alt+F4 one time in three, openbox in the C locale one time in ten.
-    # Make the switch now, while no client is there to be told.
-    xdotool key shift
 
     # The window manager gets a home of its own: nothing from the caller's
     # settings comes in, and what it writes on its first run stays here.
@@ -163,18 +199,105 @@ start_session() {
     echo 'background: none' >"$home/.fluxbox/overlay"
     local wm_env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
         XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$SESSION_DIR/runtime")
-    if ((WM_BUS)); then
-        start_bus "${wm_env[@]}"
-    fi
 
-    env "${wm_env[@]}" "${WM_COMMAND[@]}" >"$SESSION_DIR/wm.log" 2>&1 &
-    WM_PID=$!
+    if ((COMPOSITOR)); then
+        start_bus "${wm_env[@]}"
+        start_compositor "$width" "$height" "${wm_env[@]}"
+    else
+        start_x_server "$width" "$height"
+        if ((WM_BUS)); then
+            start_bus "${wm_env[@]}"
+        fi
+        env "${wm_env[@]}" "${WM_COMMAND[@]}" >"$SESSION_DIR/wm.log" 2>&1 &
+        WM_PID=$!
+    fi
     wait_until "the window manager to claim the screen" \
         wm_alive_and has_property 'window id' -root _NET_SUPPORTING_WM_CHECK
     # Some window managers (openbox) still ignore windows mapped while they
     # finish starting: wait until it has framed a probe window, mapping a new
     # probe now and then in case one went unseen.
     wait_until "the window manager to frame a window" wm_alive_and probe_is_framed
+}
+
+start_x_server() {
+    exec {displayfd}<> <(:)
+    # -noreset: with the default, the server resets whenever its last client
+    # leaves, and a reset drops every connection still being set up. A poll
+    # of the root window that ends just as the window manager connects then
+    # takes the window manager's display away from it.
+    Xvfb -displayfd "$displayfd" -screen 0 "$1x$2x24" -nolisten tcp -noreset "${XVFB_ARGS[@]}" \
+        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local number=""
+    read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
+    exec {displayfd}>&-
+    export DISPLAY=":$number"
+    # The first key sent through XTEST switches the server's keyboard over
+    # to the XTEST device, and the server tells its clients the keyboard
+    # changed. Window managers then take their keys again, and the key that
+    # made the switch can go by unseen: KDE's global-shortcut service missed
+    # Alt+F4 one time in three, openbox in the C locale one time in ten.
+    # Make the switch now, while no client is there to be told.
+    xdotool key shift
+}
+
+# start_compositor WIDTH HEIGHT ENVIRONMENT...: the Wayland compositor on a
+# virtual screen of that size, and its XWayland, with DISPLAY and XAUTHORITY
+# set for the session's X clients. The compositor starts a command of ours
+# once XWayland takes clients, with the environment it gives its clients:
+# that command tells where they are to connect, then stays until the
+# compositor ends (mutter ends with it).
+start_compositor() {
+    local width=$1 height=$2
+    shift 2
+    local told=$SESSION_DIR/display tell=$SESSION_DIR/tell-display
+    cat >"$tell" <<'EOF'
+#!/bin/sh
+printf '%s\n' "$DISPLAY" "${XAUTHORITY:-}" "$WAYLAND_DISPLAY" >"$ORBELO_DISPLAY_TOLD.part" &&
+    mv "$ORBELO_DISPLAY_TOLD.part" "$ORBELO_DISPLAY_TOLD" &&
+    exec tail --pid="$ORBELO_COMPOSITOR_PID" -f /dev/null
+EOF
+    chmod +x "$tell"
+    set -- "$@" ORBELO_DISPLAY_TOLD="$told"
+    local command=("${WM_COMMAND[@]}")
+    case $ORBELO_WM in
+    mutter-wayland)
+        command+=(--virtual-monitor "${width}x${height}" -- "$tell")
+        ;;
+    kwin-wayland)
+        # kwin_wayland carries a file capability (cap_sys_resource) that a
+        # container may not grant, and then it cannot be started at all; a
+        # copy without it runs.
+        cp "$(command -v kwin_wayland)" "$SESSION_DIR/kwin_wayland"
+        command[0]=$SESSION_DIR/kwin_wayland
+        # kwin splits each program to start as a shell would.
+        [[ $tell != *"'"* ]] || fail "the session folder's name holds a quote: $SESSION_DIR"
+        command+=(--width "$width" --height "$height" "'$tell'")
+        # Its fake-input protocol, the compositor's own way in for keys, to
+        # the tests' client as to any.
+        set -- "$@" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
+        ;;
+    esac
+    # kwin starts the command detached from itself: it is told whom to
+    # outlive.
+    (
+        export ORBELO_COMPOSITOR_PID=$BASHPID
+        exec env "$@" "${command[@]}" >"$SESSION_DIR/wm.log" 2>&1
+    ) &
+    WM_PID=$!
+    wait_until "the compositor's XWayland" wm_alive_and test -s "$told"
+    local display authority wayland
+    { read -r display && read -r authority && read -r wayland; } <"$told" ||
+        fail "the compositor told no display: $(tr '\n' ' ' <"$told")"
+    [[ -n $display && -n $wayland ]] || fail "the compositor told no display: $(tr '\n' ' ' <"$told")"
+    export DISPLAY=$display
+    if [[ -n $authority ]]; then
+        export XAUTHORITY=$authority
+    fi
+    # The rest of a player's Wayland session, which the program finds as a
+    # player's copy does.
+    export WAYLAND_DISPLAY=$wayland XDG_RUNTIME_DIR=$SESSION_DIR/runtime XDG_SESSION_TYPE=wayland
+    SCREEN_SIZE=${width}x${height}
 }
 
 # start_bus ENVIRONMENT...: a session bus for this session alone, for the
@@ -322,7 +445,27 @@ window_geometry() {
 # the test itself where the desktop has a gradient behind the window
 # (mutter's takes over a second a shot).
 screenshot() {
-    import -window root -define png:compression-level=0 -define png:compression-filter=0 "$1"
+    if ((COMPOSITOR)); then
+        screenshot_of_windows "$1"
+    else
+        import -window root -define png:compression-level=0 -define png:compression-filter=0 "$1"
+    fi
+}
+
+# screenshot_of_windows PNG: the screen as the program's windows make it up.
+# A rootless XWayland has no picture of its root window, only one of each
+# window: each window the program shows is laid at its place on a plain
+# screen, so regions are found where a whole screen's shot has them. The
+# ground is flat, a colour no skin has: it passes for no window.
+screenshot_of_windows() {
+    local windows window x y layers=()
+    windows=$(xdotool search --all --onlyvisible --pid "$ORBELO_PID" 2>/dev/null) || return 1
+    for window in $windows; do
+        read -r x y _ _ < <(window_geometry "$window")
+        layers+=("x:$(printf 0x%x "$window")" -geometry "+$x+$y" -composite)
+    done
+    convert -size "$SCREEN_SIZE" xc:'#3050a0' "${layers[@]}" \
+        -define png:compression-level=0 -define png:compression-filter=0 "$1"
 }
 
 # Regions are given in window coordinates; ORBELO_X and ORBELO_Y place the
@@ -421,6 +564,10 @@ CLOSE_WAYS=(key panel)
 # desktop_can_close HOW: whether this desktop offers that way; where it does
 # not, says why.
 desktop_can_close() {
+    if [[ $1 == key && $ORBELO_WM == mutter-wayland ]] && ! /usr/bin/python3 -c 'import dbus' 2>/dev/null; then
+        echo "mutter's remote desktop, the way in for its Alt+F4, needs python3-dbus: not tried" >&2
+        return 1
+    fi
     if [[ $1 == key && $ORBELO_WM == mutter ]]; then
         # mutter 43 grabs its keys on a window's frame, or on the window
         # itself where it has none; on a window without a frame the grab
@@ -436,13 +583,18 @@ close_from_desktop() {
     local how=$1 window=$2
     case $how in
     key)
-        if [[ $ORBELO_WM == kwin ]]; then
+        if [[ $ORBELO_WM == kwin || $ORBELO_WM == kwin-wayland ]]; then
             # kwin leaves its keys to KDE's global-shortcut service, which the
             # session bus starts for it; the key works once the service holds
             # kwin's "close window" shortcut.
             wait_until "KDE's global-shortcut service to hold kwin's Alt+F4" kwin_close_key_is_bound
         fi
-        xdotool windowactivate --sync "$window" key alt+F4
+        if ((COMPOSITOR)); then
+            xdotool windowactivate --sync "$window"
+            compositor_keys "$KEY_LEFTALT" "$KEY_F4"
+        else
+            xdotool windowactivate --sync "$window" key alt+F4
+        fi
         ;;
     panel) wmctrl -i -c "$window" ;;
     *) fail "close_from_desktop: no way '$how'" ;;
@@ -452,4 +604,15 @@ close_from_desktop() {
 kwin_close_key_is_bound() {
     [[ $(dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
         org.kde.KGlobalAccel.shortcut "array:string:kwin,Window Close,KWin,Close Window") == *int32* ]]
+}
+
+# Linux's codes of the keys, as a compositor's keyboard sends them.
+KEY_LEFTALT=56 KEY_F4=62
+
+# compositor_keys CODE...: the keys pressed together on the compositor's own
+# keyboard: XTEST's keys stop at XWayland and never reach the compositor's
+# shortcuts.
+compositor_keys() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/compositor-keys.py" "${ORBELO_WM%-wayland}" "$@" \
+        >>"$SESSION_DIR/keys.log" 2>&1 || fail "the compositor took no keys: $(tail -n 1 "$SESSION_DIR/keys.log")"
 }

@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Orbelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# compositor-keys.py kwin|mutter KEYCODE...: presses the keys (Linux input
+# codes) in order and lets them go in the reverse order, as a keyboard
+# attached to the Wayland compositor would. Keys sent with XTEST enter
+# XWayland and never pass the compositor, so they cannot fire its shortcuts
+# (Alt+F4). Exits 0 once the compositor has taken the keys, 1 with a reason
+# where it refused them.
+#
+# kwin: its fake-input protocol (org_kde_kwin_fake_input), over the Wayland
+#       socket; kwin offers it to a client it was started to trust
+#       (KWIN_WAYLAND_NO_PERMISSION_CHECKS=1).
+# mutter: a remote-desktop session (org.gnome.Mutter.RemoteDesktop) on the
+#       session bus; mutter ends the session when its caller's connection
+#       goes, so the whole exchange is one connection.
+
+import os
+import socket
+import struct
+import sys
+
+
+class WaylandConnection:
+    """The Wayland wire protocol, enough to bind one global and send it
+    requests: 32-bit words in the host's order, strings with their length
+    and a NUL, padded to a word."""
+
+    def __init__(self):
+        name = os.environ.get("WAYLAND_DISPLAY", "wayland-0")
+        path = name if name.startswith("/") else os.path.join(os.environ["XDG_RUNTIME_DIR"], name)
+        self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.socket.settimeout(30)
+        self.socket.connect(path)
+        self.received = b""
+        self.last_id = 1  # wl_display
+        self.registry = self.new_id()
+        self.globals = {}
+        self.send(1, 1, self.uint(self.registry))  # wl_display.get_registry
+        self.roundtrip()
+
+    def new_id(self):
+        self.last_id += 1
+        return self.last_id
+
+    @staticmethod
+    def uint(value):
+        return struct.pack("=I", value)
+
+    @staticmethod
+    def string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("=I", len(data)) + data + b"\0" * (-len(data) % 4)
+
+    def send(self, object_id, opcode, *arguments):
+        body = b"".join(arguments)
+        self.socket.sendall(struct.pack("=II", object_id, (8 + len(body)) << 16 | opcode) + body)
+
+    def receive(self):
+        while True:
+            if len(self.received) >= 8:
+                object_id, word = struct.unpack_from("=II", self.received)
+                size = word >> 16
+                if len(self.received) >= size:
+                    body = self.received[8:size]
+                    self.received = self.received[size:]
+                    return object_id, word & 0xFFFF, body
+            data = self.socket.recv(4096)
+            if not data:
+                sys.exit("the compositor closed the connection")
+            self.received += data
+
+    @staticmethod
+    def read_string(body, offset):
+        (length,) = struct.unpack_from("=I", body, offset)
+        text = body[offset + 4 : offset + 4 + length - 1].decode()
+        return text, offset + 4 + length + (-length % 4)
+
+    def roundtrip(self):
+        """Handles events until the compositor has dealt with every request
+        sent so far: a protocol error ends the program with its message."""
+        callback = self.new_id()
+        self.send(1, 0, self.uint(callback))  # wl_display.sync
+        while True:
+            object_id, opcode, body = self.receive()
+            if object_id == callback:
+                return
+            if object_id == 1 and opcode == 0:  # wl_display.error
+                _, code = struct.unpack_from("=II", body)
+                message, _ = self.read_string(body, 8)
+                sys.exit(f"the compositor refused a request: {message} (error {code})")
+            if object_id == self.registry and opcode == 0:  # wl_registry.global
+                (name,) = struct.unpack_from("=I", body)
+                interface, offset = self.read_string(body, 4)
+                (version,) = struct.unpack_from("=I", body, offset)
+                self.globals[interface] = (name, version)
+
+    def bind(self, interface, version):
+        if interface not in self.globals:
+            sys.exit(f"the compositor offers no {interface}")
+        name, offered = self.globals[interface]
+        if offered < version:
+            sys.exit(f"the compositor offers {interface} version {offered}, not {version}")
+        object_id = self.new_id()
+        self.send(self.registry, 0, self.uint(name), self.string(interface), self.uint(version), self.uint(object_id))
+        return object_id
+
+
+def kwin_keys(codes):
+    wayland = WaylandConnection()
+    # keyboard_key came with version 4.
+    fake_input = wayland.bind("org_kde_kwin_fake_input", 4)
+    wayland.send(fake_input, 0, wayland.string("Orbelo tests"), wayland.string("the desktop's keys"))  # authenticate
+    for code, state in [(code, 1) for code in codes] + [(code, 0) for code in reversed(codes)]:
+        wayland.send(fake_input, 10, wayland.uint(code), wayland.uint(state))  # keyboard_key
+    wayland.roundtrip()
+
+
+def mutter_keys(codes):
+    try:
+        import dbus
+    except ImportError:
+        sys.exit("python3-dbus is not installed")
+    try:
+        bus = dbus.SessionBus()
+        desktop = dbus.Interface(
+            bus.get_object("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop"),
+            "org.gnome.Mutter.RemoteDesktop",
+        )
+        session = dbus.Interface(
+            bus.get_object("org.gnome.Mutter.RemoteDesktop", desktop.CreateSession()),
+            "org.gnome.Mutter.RemoteDesktop.Session",
+        )
+        session.Start()
+        for code, pressed in [(code, True) for code in codes] + [(code, False) for code in reversed(codes)]:
+            session.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)
+        session.Stop()
+    except dbus.DBusException as error:
+        sys.exit(f"mutter's remote desktop refused: {error.get_dbus_message()}")
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("kwin", "mutter"):
+        sys.exit("usage: compositor-keys.py kwin|mutter KEYCODE...")
+    codes = [int(code) for code in sys.argv[2:]]
+    {"kwin": kwin_keys, "mutter": mutter_keys}[sys.argv[1]](codes)
+
+
+if __name__ == "__main__":
+    main()
