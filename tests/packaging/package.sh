@@ -61,10 +61,31 @@ for language in en es; do
         fail "the $language manual page does not render as orbelo(6): ${rendered:0:200}"
 done
 
-# Control-flow protection is left out: Debian's own C runtime lacks it, so
-# no Debian 12 binary can have it.
-hardening-check --nocfprotection "$root/usr/games/orbelo" >"$SESSION_DIR/hardening.log" ||
-    fail "not hardened: $(cat "$SESSION_DIR/hardening.log")"
+# Hardened as Debian's build flags harden on this release and architecture.
+# Control-flow protection (x86) and branch protection (arm64) are asked
+# only where the flags have them: Debian 12's have neither, its C runtime
+# lacks control-flow protection; hardening-check asks for branch protection
+# on every architecture.
+debian_flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+program=$root/usr/games/orbelo
+status=0
+missing=$(hardening-check --lintian "$program") || status=$?
+((status <= 1)) || fail "hardening-check did not run: $missing"
+for tag in $missing; do
+    case ${tag%%:*} in
+    no-cfprotection) [[ $debian_flags == *-fcf-protection* ]] || continue ;;
+    no-branchprotection) [[ $debian_flags == *-mbranch-protection* ]] || continue ;;
+    esac
+    fail "not hardened: ${tag%%:*}: $(hardening-check "$program")"
+done
+# hardening-check finds stack clash protection only in a function whose
+# frame outgrows a page, which the program may not have: the compiler's
+# record of its switches in the unstripped build says it was asked for, in
+# every C++ unit.
+units=$(readelf --debug-dump=info "$build/orbelo" | grep -o 'DW_AT_producer.*GNU C++.*' || true)
+[[ -n $units ]] || fail "no C++ unit in $build/orbelo's debugging information"
+unprotected=$(grep -v -e '-fstack-clash-protection' <<<"$units" || true)
+[[ -z $unprotected ]] || fail "built without stack clash protection: ${unprotected%%$'\n'*}"
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 binary=$(PATH="$root/usr/games" command -v "$exec_line") || fail "the menu entry runs '$exec_line', which the package lacks"
