@@ -18,10 +18,22 @@ QWindow *handleOf(QWidget &window)
     return window.windowHandle();
 }
 
+// The desktop gives the focus to WINDOW, or to no window of the program's.
+// Qt has no public call for the second, and its private one changed name
+// between the Qt of Debian 12 (6.4) and that of Debian 13 (6.8).
+void focus(QWindow *window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged<Now>(window, Qt::ActiveWindowFocusReason);
+#else
+    QWindowSystemInterface::handleWindowActivated<Now>(window, Qt::ActiveWindowFocusReason);
+#endif
+}
+
 void blur(QWindow *window)
 {
     if (QGuiApplication::focusWindow() == window)
-        QWindowSystemInterface::handleWindowActivated<Now>(nullptr, Qt::ActiveWindowFocusReason);
+        focus(nullptr);
 }
 
 } // namespace
@@ -43,7 +55,7 @@ void Desktop::restore(QWidget &window)
     QWindow *handle = handleOf(window);
     QWindowSystemInterface::handleWindowStateChanged<Now>(handle, Qt::WindowNoState);
     QWindowSystemInterface::handleExposeEvent<Now>(handle, QRect(QPoint(), handle->size()));
-    QWindowSystemInterface::handleWindowActivated<Now>(handle, Qt::ActiveWindowFocusReason);
+    focus(handle);
 }
 
 void Desktop::close(QWidget &window)
@@ -54,12 +66,12 @@ void Desktop::close(QWidget &window)
 void Desktop::focusElsewhere()
 {
     if (QGuiApplication::focusWindow())
-        QWindowSystemInterface::handleWindowActivated<Now>(nullptr, Qt::ActiveWindowFocusReason);
+        focus(nullptr);
 }
 
 void Desktop::focusClicked(QWidget &window)
 {
     QWindow *handle = handleOf(window);
     if (QGuiApplication::focusWindow() != handle)
-        QWindowSystemInterface::handleWindowActivated<Now>(handle, Qt::ActiveWindowFocusReason);
+        focus(handle);
 }
