@@ -55,7 +55,7 @@ cleanup() {
             tail -n 60 "$file" >&2
         done
     fi
-    rm -rf "$work"
+    ((status == 0)) || cp "$log" /tmp/wsw-fail-$$.log; rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -101,13 +101,8 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
 export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
-# No settings daemon: mutter reads its settings from a file of the test's,
-# and kwin from its own. Windows appear and go without animation, so a
-# window is where the pointer events say the moment it is on the screen.
-export GSETTINGS_BACKEND=keyfile
-mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+# No settings daemon: mutter's settings stay in memory.
+export GSETTINGS_BACKEND=memory
 
 dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=3 \
     3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
@@ -174,7 +169,14 @@ pointer() {
 }
 
 # --- the program, and what its log says -----------------------------------
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/program.log" 2>"$log" &
+# Qt counts a window whose frame the compositor has not presented within
+# 100 ms as off the screen, and the program then drops the press under way
+# (its release is lost, as far as it can tell): a loaded machine's software
+# rendering takes that long now and then, and the coin's command would not
+# run. The swap is what is tested here, so Qt waits for the frame as long
+# as it takes.
+QT_QPA_PLATFORM=wayland QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=0 WAYLAND_DEBUG=1 \
+    "$program" >"$work/program.log" 2>"$log" &
 program_pid=$!
 children+=($program_pid)
 
@@ -204,10 +206,11 @@ pointer_over() {
 
 # Puts the pointer on WINDOW's point X Y. The screen's middle is on the
 # window; from there, the pointer events the program was sent tell where
-# the pointer is, and so how far it has still to go. A move is not always
-# where it was aimed (a window that was still being placed, an event the
-# compositor sent for a window that left from under the pointer), so it is
-# aimed again from where it arrived.
+# the pointer is, and so how far it has still to go. A move does not always
+# arrive where it was aimed (mutter zooms a new window in, and an event
+# sent mid-zoom tells a place on the zoomed window; a window that comes
+# under the still pointer is told where it is), so it is aimed again from
+# where it arrived.
 aim() {
     local window=$1 x=$2 y=$3 after tries steps
     for ((tries = 1; tries <= 5; tries++)); do
