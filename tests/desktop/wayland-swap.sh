@@ -55,7 +55,7 @@ cleanup() {
             tail -n 60 "$file" >&2
         done
     fi
-    ((status == 0)) || cp "$log" /tmp/wsw-fail-$$.log; rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
