@@ -208,6 +208,14 @@ start_session() {
         if ((WM_BUS)); then
             start_bus "${wm_env[@]}"
         fi
+        # Plasma 6's global-shortcut service (Debian 13), which holds kwin's
+        # keys, starts with a Plasma session, not on demand over the bus as
+        # KDE Frameworks 5's (Debian 12) does.
+        local shortcuts=(/usr/lib/*/libexec/kglobalacceld)
+        if [[ $ORBELO_WM == kwin && -x ${shortcuts[0]} ]]; then
+            env "${wm_env[@]}" "${shortcuts[0]}" >"$SESSION_DIR/shortcuts.log" 2>&1 &
+            SESSION_PIDS+=($!)
+        fi
         env "${wm_env[@]}" "${WM_COMMAND[@]}" >"$SESSION_DIR/wm.log" 2>&1 &
         WM_PID=$!
     fi
