@@ -73,7 +73,9 @@ fi
 sed -e "s/@QT_VERSION@/$qt_version/" -e "s/@QT_SERIES@/${qt_version%.*}/" \
     -e "s/@QT_SOURCE_VERSION@/$qt_source_version/" -e "s/@DEBIAN_RELEASE@/$debian_release/" \
     -e "s/@QT_CHANGES@/$changes/" LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
-cp /usr/share/doc/libqt6core6/copyright "$licences/Qt-copyright.txt"
+# Debian 13 renamed the libraries' packages (libqt6core6t64): the tools'
+# package, whose version is the one above, keeps its name.
+cp /usr/share/doc/qt6-base-dev-tools/copyright "$licences/Qt-copyright.txt"
 cp /usr/share/doc/fonts-isabella/copyright "$licences/Isabella-copyright.txt"
 cp /usr/share/common-licenses/LGPL-2 "$licences/LGPL-2.0.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-copyright.txt"
