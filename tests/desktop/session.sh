@@ -27,26 +27,25 @@ esac
 # sockets' lock files stay in the shared /tmp, so the X servers of tests
 # running side by side still take different display numbers.
 if ((COMPOSITOR)) && [[ ${ORBELO_PRIVATE_X11_UNIX:-} != 1 ]]; then
+    # An X server makes the folder where there is none; as root, so does this.
+    if [[ ! -d /tmp/.X11-unix ]] && ! { ((EUID == 0)) && mkdir -m 1777 /tmp/.X11-unix; }; then
+        echo "SKIP ($ORBELO_WM): there is no /tmp/.X11-unix to lay a private one over, and only" \
+            "root may make it" >&2
+        exit 77
+    fi
     if unshare --mount true 2>/dev/null; then
         namespace=(--mount)
-    elif unshare --user --map-root-user --mount true 2>/dev/null; then
+    elif refusal=$(unshare --user --map-root-user --mount true 2>&1); then
         namespace=(--user --map-root-user --mount)
     else
-        echo "SKIP ($ORBELO_WM): this user may not make a mount namespace (unshare --mount, or" \
-            "unshare --user --map-root-user --mount), which the session needs for a /tmp/.X11-unix" \
-            "of its own" >&2
+        echo "SKIP ($ORBELO_WM): this user may make no mount namespace, which the session needs" \
+            "for a /tmp/.X11-unix of its own (unshare --user --map-root-user --mount: $refusal)" >&2
         exit 77
     fi
     ORBELO_PRIVATE_X11_UNIX=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
 if ((COMPOSITOR)); then
     unset ORBELO_PRIVATE_X11_UNIX
-    # An X server makes the folder where there is none; as root, so does this.
-    if [[ ! -d /tmp/.X11-unix ]] && ! mkdir -m 1777 /tmp/.X11-unix 2>/dev/null; then
-        echo "SKIP ($ORBELO_WM): there is no /tmp/.X11-unix to lay a private one over, and" \
-            "this user may not make it" >&2
-        exit 77
-    fi
     if ! mount_error=$(mount -t tmpfs -o mode=1777 orbelo-x11-unix /tmp/.X11-unix 2>&1); then
         echo "SKIP ($ORBELO_WM): no private /tmp/.X11-unix: $mount_error" >&2
         exit 77
@@ -174,7 +173,7 @@ window_manager() {
         ;;
     kwin-wayland)
         WM_COMMAND=(kwin_wayland --virtual --xwayland --no-lockscreen) WM_BUS=1 WM_SIGNAL=TERM
-        package="kwin-wayland and kwin-style-breeze"
+        package=kwin-wayland
         ;;
     *) fail "unknown window manager '$ORBELO_WM' in ORBELO_WM" ;;
     esac
