@@ -61,11 +61,11 @@ for language in en es; do
         fail "the $language manual page does not render as orbelo(6): ${rendered:0:200}"
 done
 
-# Hardened as Debian's build flags harden on this release and architecture.
-# Control-flow protection (x86) and branch protection (arm64) are asked
-# only where the flags have them: Debian 12's have neither, its C runtime
-# lacks control-flow protection; hardening-check asks for branch protection
-# on every architecture.
+# Hardened as Debian's build flags harden on this release and architecture,
+# as far as hardening-check sees. It cannot see control-flow protection:
+# Debian's C runtime (crt1.o, crti.o, of Debian 12 and 13 alike) is not
+# marked for it, so no program linked with it is, however it was built; and
+# it asks for arm64's branch protection on every architecture.
 debian_flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
 program=$root/usr/games/orbelo
 status=0
@@ -73,19 +73,23 @@ missing=$(hardening-check --lintian "$program") || status=$?
 ((status <= 1)) || fail "hardening-check did not run: $missing"
 for tag in $missing; do
     case ${tag%%:*} in
-    no-cfprotection) [[ $debian_flags == *-fcf-protection* ]] || continue ;;
+    no-cfprotection) continue ;;
     no-branchprotection) [[ $debian_flags == *-mbranch-protection* ]] || continue ;;
     esac
     fail "not hardened: ${tag%%:*}: $(hardening-check "$program")"
 done
-# hardening-check finds stack clash protection only in a function whose
-# frame outgrows a page, which the program may not have: the compiler's
-# record of its switches in the unstripped build says it was asked for, in
-# every C++ unit.
+# What it cannot see, the compiler's record of its switches in the
+# unstripped build tells, for every C++ unit: stack clash protection (which
+# hardening-check finds only in a function whose frame outgrows a page),
+# and control-flow protection where Debian's flags have it (Debian 13's).
+switches=(-fstack-protector-strong -fstack-clash-protection)
+[[ $debian_flags != *-fcf-protection* ]] || switches+=(-fcf-protection)
 units=$(readelf --debug-dump=info "$build/orbelo" | grep -o 'DW_AT_producer.*GNU C++.*' || true)
 [[ -n $units ]] || fail "no C++ unit in $build/orbelo's debugging information"
-unprotected=$(grep -v -e '-fstack-clash-protection' <<<"$units" || true)
-[[ -z $unprotected ]] || fail "built without stack clash protection: ${unprotected%%$'\n'*}"
+for switch in "${switches[@]}"; do
+    unbuilt=$(grep -v -e "$switch" <<<"$units" || true)
+    [[ -z $unbuilt ]] || fail "built without $switch: ${unbuilt%%$'\n'*}"
+done
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 binary=$(PATH="$root/usr/games" command -v "$exec_line") || fail "the menu entry runs '$exec_line', which the package lacks"
