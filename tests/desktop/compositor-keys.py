@@ -2,19 +2,24 @@
 # SPDX-FileCopyrightText: 2026 Orbelo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# compositor-keys.py kwin|mutter KEYCODE...: presses the keys (Linux input
-# codes) in order and lets them go in the reverse order, as a keyboard
-# attached to the Wayland compositor would. Keys sent with XTEST enter
-# XWayland and never pass the compositor, so they cannot fire its shortcuts
-# (Alt+F4). Exits 0 once the compositor has taken the keys, 1 with a reason
-# where it refused them.
+# compositor-keys.py kwin|mutter: a keyboard attached to the Wayland
+# compositor, as a player's is. Keys sent with XTEST enter XWayland and never
+# pass the compositor, so they cannot fire its shortcuts (Alt+F4). Says
+# "ready" once the compositor has taken it in, then reads a line of Linux
+# input codes at a time on standard input, presses those keys in order, lets
+# them go in the reverse order and answers "ok" once the compositor has
+# taken them. Ends with a reason on standard error where the compositor
+# refuses it.
+# It stays for the whole session: the compositor makes an input device of
+# it, and XWayland's clients are told of each device that comes and goes
+# (with kwin, as a touch screen), which Qt 6.8 does not always survive.
 #
 # kwin: its fake-input protocol (org_kde_kwin_fake_input), over the Wayland
 #       socket; kwin offers it to a client it was started to trust
 #       (KWIN_WAYLAND_NO_PERMISSION_CHECKS=1).
 # mutter: a remote-desktop session (org.gnome.Mutter.RemoteDesktop) on the
 #       session bus; mutter ends the session when its caller's connection
-#       goes, so the whole exchange is one connection.
+#       goes.
 
 import os
 import socket
@@ -107,17 +112,27 @@ class WaylandConnection:
         return object_id
 
 
-def kwin_keys(codes):
+def key_lines():
+    print("ready", flush=True)
+    for line in sys.stdin:
+        codes = [int(word) for word in line.split()]
+        yield [(code, True) for code in codes] + [(code, False) for code in reversed(codes)]
+
+
+def kwin_keyboard():
     wayland = WaylandConnection()
     # keyboard_key came with version 4.
     fake_input = wayland.bind("org_kde_kwin_fake_input", 4)
     wayland.send(fake_input, 0, wayland.string("Orbelo tests"), wayland.string("the desktop's keys"))  # authenticate
-    for code, state in [(code, 1) for code in codes] + [(code, 0) for code in reversed(codes)]:
-        wayland.send(fake_input, 10, wayland.uint(code), wayland.uint(state))  # keyboard_key
     wayland.roundtrip()
+    for keys in key_lines():
+        for code, pressed in keys:
+            wayland.send(fake_input, 10, wayland.uint(code), wayland.uint(int(pressed)))  # keyboard_key
+        wayland.roundtrip()
+        print("ok", flush=True)
 
 
-def mutter_keys(codes):
+def mutter_keyboard():
     try:
         import dbus
     except ImportError:
@@ -133,18 +148,19 @@ def mutter_keys(codes):
             "org.gnome.Mutter.RemoteDesktop.Session",
         )
         session.Start()
-        for code, pressed in [(code, True) for code in codes] + [(code, False) for code in reversed(codes)]:
-            session.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)
+        for keys in key_lines():
+            for code, pressed in keys:
+                session.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)
+            print("ok", flush=True)
         session.Stop()
     except dbus.DBusException as error:
         sys.exit(f"mutter's remote desktop refused: {error.get_dbus_message()}")
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("kwin", "mutter"):
-        sys.exit("usage: compositor-keys.py kwin|mutter KEYCODE...")
-    codes = [int(code) for code in sys.argv[2:]]
-    {"kwin": kwin_keys, "mutter": mutter_keys}[sys.argv[1]](codes)
+    if len(sys.argv) != 2 or sys.argv[1] not in ("kwin", "mutter"):
+        sys.exit("usage: compositor-keys.py kwin|mutter")
+    {"kwin": kwin_keyboard, "mutter": mutter_keyboard}[sys.argv[1]]()
 
 
 if __name__ == "__main__":

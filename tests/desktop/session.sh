@@ -33,13 +33,13 @@ if ((COMPOSITOR)) && [[ ${ORBELO_PRIVATE_X11_UNIX:-} != 1 ]]; then
             "root may make it" >&2
         exit 77
     fi
-    if unshare --mount true 2>/dev/null; then
+    if refusal=$(unshare --mount true 2>&1); then
         namespace=(--mount)
-    elif refusal=$(unshare --user --map-root-user --mount true 2>&1); then
+    elif refusal+=" / "$(unshare --user --map-root-user --mount true 2>&1); then
         namespace=(--user --map-root-user --mount)
     else
         echo "SKIP ($ORBELO_WM): this user may make no mount namespace, which the session needs" \
-            "for a /tmp/.X11-unix of its own (unshare --user --map-root-user --mount: $refusal)" >&2
+            "for a /tmp/.X11-unix of its own (unshare --mount, then with --user --map-root-user: $refusal)" >&2
         exit 77
     fi
     ORBELO_PRIVATE_X11_UNIX=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
@@ -224,6 +224,9 @@ start_session() {
     # finish starting: wait until it has framed a probe window, mapping a new
     # probe now and then in case one went unseen.
     wait_until "the window manager to frame a window" wm_alive_and probe_is_framed
+    if ((COMPOSITOR)); then
+        start_compositor_keyboard
+    fi
 }
 
 start_x_server() {
@@ -571,8 +574,8 @@ CLOSE_WAYS=(key panel)
 # desktop_can_close HOW: whether this desktop offers that way; where it does
 # not, says why.
 desktop_can_close() {
-    if [[ $1 == key && $ORBELO_WM == mutter-wayland ]] && ! /usr/bin/python3 -c 'import dbus' 2>/dev/null; then
-        echo "mutter's remote desktop, the way in for its Alt+F4, needs python3-dbus: not tried" >&2
+    if [[ $1 == key && -n $KEYBOARD_REFUSAL ]]; then
+        echo "$KEYBOARD_REFUSAL; Alt+F4 not tried" >&2
         return 1
     fi
     if [[ $1 == key && $ORBELO_WM == mutter ]]; then
@@ -616,10 +619,30 @@ kwin_close_key_is_bound() {
 # Linux's codes of the keys, as a compositor's keyboard sends them.
 KEY_LEFTALT=56 KEY_F4=62
 
-# compositor_keys CODE...: the keys pressed together on the compositor's own
-# keyboard: XTEST's keys stop at XWayland and never reach the compositor's
-# shortcuts.
+# The compositor's own keyboard: XTEST's keys stop at XWayland and never
+# reach the compositor's shortcuts. It comes before the program: the
+# compositor makes an input device of it, and XWayland tells its clients of
+# every device that comes or goes (kwin's comes as a touch screen), which
+# Qt 6.8 does not always survive. KEYBOARD_REFUSAL says why there is none.
+KEYBOARD_PID="" KEYBOARD_REFUSAL=""
+start_compositor_keyboard() {
+    coproc KEYBOARD {
+        exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/compositor-keys.py" "${ORBELO_WM%-wayland}" \
+            2>>"$SESSION_DIR/keys.log"
+    }
+    SESSION_PIDS+=("$KEYBOARD_PID")
+    local answer=""
+    if ! read -r -t "$DEADLINE_SECONDS" answer <&"${KEYBOARD[0]}" || [[ $answer != ready ]]; then
+        KEYBOARD_REFUSAL="the compositor took no keyboard: $(tail -n 1 "$SESSION_DIR/keys.log")"
+    fi
+}
+
+# compositor_keys CODE...: the keys (Linux's codes) pressed together on the
+# compositor's keyboard.
 compositor_keys() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/compositor-keys.py" "${ORBELO_WM%-wayland}" "$@" \
-        >>"$SESSION_DIR/keys.log" 2>&1 || fail "the compositor took no keys: $(tail -n 1 "$SESSION_DIR/keys.log")"
+    [[ -z $KEYBOARD_REFUSAL ]] || fail "$KEYBOARD_REFUSAL"
+    local answer=""
+    echo "$*" >&"${KEYBOARD[1]}"
+    read -r -t "$DEADLINE_SECONDS" answer <&"${KEYBOARD[0]}" && [[ $answer == ok ]] ||
+        fail "the compositor took no keys: $(tail -n 1 "$SESSION_DIR/keys.log")"
 }
