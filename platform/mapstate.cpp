@@ -5,6 +5,7 @@
 
 #include "xcbsession.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,11 +50,16 @@ void setInitialMapState(QWidget *window)
     xcb_flush(connection);
 }
 
+bool exposureFollowsFrames()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool isViewable(QWidget *window)
 {
     xcb_connection_t *connection = xcbConnection();
     if (!connection)
-        return window->isVisible();
+        return window->isVisible() && !exposureFollowsFrames();
     const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, xcbWindow(window));
     xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(connection, cookie, nullptr);
     const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;

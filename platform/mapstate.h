@@ -17,5 +17,15 @@ void setInitialMapState(QWidget *window);
 // Whether the desktop shows the top-level window: on X11, mapped and
 // viewable, its frame included; Qt calls a window exposed as soon as the
 // window itself is mapped, before a reparenting desktop maps its frame.
-// Where no window system tells (offscreen, Wayland), a shown window counts.
+// On Wayland no window counts by itself (see exposureFollowsFrames). Where
+// no window system tells (offscreen), a shown window counts.
 bool isViewable(QWidget *window);
+
+// Whether Qt's exposure of a window follows the compositor's frames
+// (Wayland) rather than the window's place on the screen. Qt calls a window
+// exposed once the compositor has configured it, before its first frame is
+// on the screen, and unexposed whenever the compositor is slow to ask for
+// the next frame, though it still shows the window. The compositor says a
+// frame is presented through the frame callback, which reaches the window
+// as the UpdateRequest that QWindow::requestUpdate() asks for.
+bool exposureFollowsFrames();

@@ -11,6 +11,12 @@
 // Windows keeps no initial state of its own to correct.
 void setInitialMapState(QWidget *) {}
 
+// A window Windows shows is drawn at once, from the first paint on.
+bool exposureFollowsFrames()
+{
+    return false;
+}
+
 // Windows draws a shown window's frame with the window itself, so visible and
 // not minimised is what the player sees.
 bool isViewable(QWidget *window)

@@ -5,6 +5,7 @@
 
 #include "clickhistory.h"
 #include "errorreport.h"
+#include "mapstate.h"
 #include "mousetarget.h"
 #include "runtimeerror.h"
 
@@ -69,8 +70,10 @@ bool MouseDispatch::eventFilter(QObject *watched, QEvent *event)
         return windowEvent(event);
     // The native window taken off the screen: at once, where the widget hears
     // of it only if the desktop leaves it off long enough to change its state.
+    // Not where a window is unexposed merely while the compositor is slow to
+    // ask for its next frame: its release still comes.
     const QWindow *native = m_window->windowHandle();
-    if (watched == native && event->type() == QEvent::Expose && !native->isExposed())
+    if (watched == native && event->type() == QEvent::Expose && !native->isExposed() && !exposureFollowsFrames())
         cancel();
     return false;
 }
@@ -95,8 +98,10 @@ bool MouseDispatch::windowEvent(QEvent *event)
         if (QWindow *handle = m_window->windowHandle())
             handle->installEventFilter(this);
         return false;
-    // The desktop took the mouse away mid-press: that release never comes.
-    case QEvent::WindowDeactivate:
+    // Taken off the screen mid-press: that release never comes. Losing the
+    // focus alone takes nothing away: on X11 the button that went down on the
+    // window keeps the pointer grabbed for it, and its release still comes
+    // here, wherever the focus went meanwhile.
     case QEvent::Hide:
         cancel();
         return false;
@@ -119,7 +124,7 @@ void MouseDispatch::press(const QMouseEvent &mouse)
     // Every other button is up: a hold still open lost its release on the way.
     if (firstButtonDown)
         cancel();
-    if (m_clicks && m_clicks->secondClickFromElsewhere(m_window, mouse))
+    if (m_clicks && m_clicks->continuesBurstFromElsewhere(m_window, mouse))
         return;
     // A further button pressed during a press goes where the first one went.
     if (!m_held) {

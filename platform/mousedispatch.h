@@ -24,11 +24,11 @@ class RuntimeError;
 // events, and this class picks the front-most shown control under the pointer
 // and keeps sending the press's events to it until every button is up.
 //
-// A hold also ends, cancelled, whenever the mouse says no button is down any
-// more, whatever way that news comes: the window taken off the screen, a move
-// or a press with every other button up. The desktop can hide and show the
-// window again so fast that Qt reports neither a hide nor a deactivation, and
-// the release then goes elsewhere.
+// A hold also ends, cancelled, whenever its release is really lost: the
+// window taken off the screen, or a move or a press with every other button
+// up. The desktop can hide and show the window again so fast that Qt reports
+// no hide, and the release then goes elsewhere. Another window taking the
+// focus mid-press ends nothing: the release still comes.
 class MouseDispatch : public QObject
 {
 public:
@@ -50,9 +50,9 @@ public:
     // the message and ends the program. The hold is over before it runs.
     void setErrorReport(ErrorReport report);
 
-    // Shared with the dispatches of the program's other windows: the second
-    // press of a double click whose first went to another window is dropped,
-    // with its release.
+    // Shared with the dispatches of the program's other windows: the further
+    // presses of a burst of clicks begun on another window are dropped, with
+    // their releases.
     void shareClickHistory(ClickHistory *history);
 
 protected:

@@ -82,8 +82,8 @@ bool DeliveryWatch::eventFilter(QObject *watched, QEvent *event)
         expect(window, mouse, m_holds.release(window, mouse.buttons() == Qt::NoButton));
         break;
     }
-    // The desktop took the mouse away.
-    case QEvent::WindowDeactivate:
+    // The window taken off the screen; another window taking the focus ends
+    // no hold, its release still comes.
     case QEvent::Hide:
         m_holds.cancel(window);
         break;

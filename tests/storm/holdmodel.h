@@ -10,7 +10,7 @@ class QWidget;
 // events Qt hands the window: the first button down starts a hold on the
 // control under the pointer, every further press and
 // release goes to that control, and the hold ends when every button is up or
-// the desktop takes the mouse away. Each window's hold is its own.
+// the desktop takes the window off the screen. Each window's hold is its own.
 class HoldModel
 {
 public:

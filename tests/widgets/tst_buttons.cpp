@@ -11,7 +11,7 @@
 namespace {
 
 // One mouse event on the main window: a press or a release of a button at a
-// window point, or the desktop taking the mouse away. A lone press says every
+// window point, or another window taking the focus. A lone press says every
 // other button is up, and a move with no button says the same: what Qt hands
 // the window when the release of a hold went elsewhere.
 struct MouseStep
@@ -116,6 +116,7 @@ private slots:
     void downPictureWhileHeld();
     void cancelledBallPressShowsTheRoll_data();
     void cancelledBallPressShowsTheRoll();
+    void ballHeldThroughAFocusChange();
     void windowTornDownMidPress_data();
     void windowTornDownMidPress();
 };
@@ -147,10 +148,14 @@ void TestButtons::sequences_data()
         << QList{pressAt(OnBackground), releaseAt(OnS)} << QStringList{};
     QTest::newRow("press on the ball, release on a coin")
         << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)} << QStringList{};
-    QTest::newRow("desktop takes the mouse mid-press")
-        << QList{pressAt(OnS), deactivate, releaseAt(OnS)} << QStringList{};
-    QTest::newRow("a press after a cancelled one")
-        << QList{pressAt(OnS), deactivate, pressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
+    // On X11 the release of a press still comes to the window that took the
+    // press, wherever the focus went meanwhile.
+    QTest::newRow("focus taken mid-press, released on the coin")
+        << QList{pressAt(OnS), deactivate, releaseAt(OnS)} << QStringList{"exit"};
+    QTest::newRow("focus taken mid-press, released outside")
+        << QList{pressAt(OnM), deactivate, releaseAt(Outside)} << QStringList{"minimise"};
+    QTest::newRow("focus taken mid-press, then a press with every other button up")
+        << QList{pressAt(OnS), deactivate, lonePressAt(OnM), releaseAt(OnM)} << QStringList{"minimise"};
     QTest::newRow("release lost, a move with no button")
         << QList{pressAt(OnS), moveWithNoButton, releaseAt(OnS)} << QStringList{};
     QTest::newRow("release lost, the next press goes where it lands")
@@ -234,6 +239,21 @@ void TestButtons::cancelledBallPressShowsTheRoll()
     QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
     QCOMPARE(f.random.unused(), 0u);
     QVERIFY(c.Bola->isVisible());
+}
+
+void TestButtons::ballHeldThroughAFocusChange()
+{
+    OrbeloFixture f;
+    f.random.queueFace(97);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    play(f, deactivate);
+    const Ui::Orbelo &c = f.window.controls();
+    QVERIFY(c.Destello->isVisible());
+    QVERIFY(!c.Bola->isVisible());
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QVERIFY(c.Bola->isVisible());
+    QCOMPARE(c.Orbelus->text(), QStringLiteral("97"));
+    QVERIFY(c.A->isVisible());
 }
 
 void TestButtons::windowTornDownMidPress_data()

@@ -49,11 +49,21 @@ bool Handover::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_from)
         return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    // A window is exposed once mapped; its frame may come a moment later,
-    // with a further expose.
-    if (m_to && watched == m_to->windowHandle() && event->type() == QEvent::Expose && m_to->windowHandle()->isExposed()
-        && isViewable(m_to))
+    QWindow *const native = m_to ? m_to->windowHandle() : nullptr;
+    if (!native || watched != native)
+        return false;
+    if (event->type() == QEvent::Expose && native->isExposed()) {
+        // A window is exposed once mapped; its frame may come a moment
+        // later, with a further expose.
+        if (isViewable(m_to))
+            finish();
+        // The window paints its first frame as it handles this expose; ask,
+        // once it has, to hear when that frame is presented.
+        else if (exposureFollowsFrames())
+            QMetaObject::invokeMethod(native, &QWindow::requestUpdate, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::UpdateRequest && exposureFollowsFrames() && native->isExposed()) {
         finish();
+    }
     return false;
 }
 
