@@ -9,21 +9,21 @@
 
 #include <cmath>
 
-bool ClickHistory::secondClickFromElsewhere(const QWidget *window, const QMouseEvent &press)
+bool ClickHistory::continuesBurstFromElsewhere(const QWidget *window, const QMouseEvent &press)
 {
     const QStyleHints *hints = QGuiApplication::styleHints();
     const QPointF moved = press.globalPosition() - m_place;
     const double reach = hints->mouseDoubleClickDistance();
-    // As Qt tells a double click: the same button, sooner than the interval,
-    // no further than the distance along either axis.
-    const bool secondClick =
-        m_window && press.button() == m_button && press.timestamp() >= m_timestamp
+    // Qt's own time and distance for a double click, measured from the press
+    // before; the button is left out, since a burst made with two buttons is
+    // still one act of the player's.
+    const bool continues =
+        m_burstWindow && press.timestamp() >= m_timestamp
         && press.timestamp() - m_timestamp < static_cast<quint64>(hints->mouseDoubleClickInterval())
         && std::abs(moved.x()) <= reach && std::abs(moved.y()) <= reach;
-    const bool fromElsewhere = secondClick && m_window != window;
-    m_window = window;
-    m_button = press.button();
+    if (!continues)
+        m_burstWindow = window;
     m_timestamp = press.timestamp();
     m_place = press.globalPosition();
-    return fromElsewhere;
+    return continues && m_burstWindow != window;
 }

@@ -33,6 +33,15 @@ void sendMouse(QWidget *window, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(window, &event);
 }
 
+// A press that follows the one before it in a burst of clicks, and its
+// release.
+struct FollowingPress
+{
+    int delay;
+    QPoint moved;
+    Qt::MouseButton button;
+};
+
 // The whole program, started as a player starts it, over a scripted die.
 struct Started
 {
@@ -50,6 +59,8 @@ struct Started
 
 } // namespace
 
+Q_DECLARE_METATYPE(FollowingPress)
+
 class TestProgram : public QObject
 {
     Q_OBJECT
@@ -63,8 +74,8 @@ private slots:
     void helpOpensWhereMainStands();
     void windowsComeBackNormal();
     void desktopMinimisingHelpMinimisesMain();
-    void doubleClick_data();
-    void doubleClick();
+    void clickBurst_data();
+    void clickBurst();
 };
 
 void TestProgram::helpRoundTripKeepsAnOpenRoll()
@@ -233,52 +244,68 @@ void TestProgram::desktopMinimisingHelpMinimisesMain()
     QVERIFY(!main.isVisible());
 }
 
-void TestProgram::doubleClick_data()
+void TestProgram::clickBurst_data()
 {
     QTest::addColumn<bool>("firstOnHelp");
-    QTest::addColumn<int>("delay");
-    QTest::addColumn<QPoint>("moved");
-    QTest::addColumn<Qt::MouseButton>("secondButton");
+    QTest::addColumn<QList<FollowingPress>>("following");
     QTest::addColumn<int>("rolls");
 
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const int reach = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    QTest::newRow("begun on volver, ends on the ball") << true << 100 << QPoint() << Qt::LeftButton << 0;
-    QTest::newRow("begun on volver, a pixel or two off") << true << 100 << QPoint(reach, -reach) << Qt::LeftButton << 0;
-    QTest::newRow("after the double-click time") << true << interval << QPoint() << Qt::LeftButton << 1;
-    QTest::newRow("beyond the double-click distance") << true << 100 << QPoint(reach + 1, 0) << Qt::LeftButton << 1;
-    QTest::newRow("with another button") << true << 100 << QPoint() << Qt::RightButton << 1;
-    QTest::newRow("both on the ball") << false << 100 << QPoint() << Qt::LeftButton << 2;
+    const Qt::MouseButton left = Qt::LeftButton;
+    QTest::newRow("double click begun on volver") << true << QList{FollowingPress{100, {}, left}} << 0;
+    QTest::newRow("begun on volver, a pixel or two off")
+        << true << QList{FollowingPress{100, {reach, -reach}, left}} << 0;
+    QTest::newRow("begun on volver, ended with another button")
+        << true << QList{FollowingPress{100, {}, Qt::RightButton}} << 0;
+    QTest::newRow("triple click begun on volver")
+        << true << QList{FollowingPress{150, {}, left}, FollowingPress{150, {}, left}} << 0;
+    QTest::newRow("triple click begun on volver, three buttons")
+        << true << QList{FollowingPress{150, {}, Qt::RightButton}, FollowingPress{150, {}, Qt::MiddleButton}} << 0;
+    QTest::newRow("after the double-click time") << true << QList{FollowingPress{interval, {}, left}} << 1;
+    QTest::newRow("beyond the double-click distance") << true << QList{FollowingPress{100, {reach + 1, 0}, left}}
+                                                      << 1;
+    QTest::newRow("a third press after a pause")
+        << true << QList{FollowingPress{100, {}, left}, FollowingPress{interval, {}, left}} << 1;
+    QTest::newRow("double click on the ball") << false << QList{FollowingPress{100, {}, left}} << 2;
+    QTest::newRow("triple click on the ball")
+        << false << QList{FollowingPress{100, {}, left}, FollowingPress{100, {}, Qt::RightButton}} << 3;
 }
 
-// The first click of a quick double click on "volver" brings the main window
-// back in the same place; the second then lands on the main window, but it
-// belongs to the double click begun on the help window and does nothing.
-void TestProgram::doubleClick()
+// The first click of a quick burst on "volver" brings the main window back
+// in the same place; the further presses then land on the main window, but
+// they belong to the burst begun on the help window and do nothing, whatever
+// their button.
+void TestProgram::clickBurst()
 {
     QFETCH(bool, firstOnHelp);
-    QFETCH(int, delay);
-    QFETCH(QPoint, moved);
-    QFETCH(Qt::MouseButton, secondButton);
+    QFETCH(QList<FollowingPress>, following);
     QFETCH(int, rolls);
     Started started;
     auto &[random, program, main] = started;
     click(&main, OnF);
     if (!firstOnHelp)
         click(program.helpWindow(), OnV);
-    random.queueFace(12);
-    random.queueFace(34);
+    for (int face : {12, 34, 56})
+        random.queueFace(face);
 
     QWidget *first = firstOnHelp ? static_cast<QWidget *>(program.helpWindow()) : &main;
-    const ulong start = 1'000'000;
-    sendMouse(first, QEvent::MouseButtonPress, OnVOverTheBall, Qt::LeftButton, start);
-    sendMouse(first, QEvent::MouseButtonRelease, OnVOverTheBall, Qt::LeftButton, start + 10);
+    ulong time = 1'000'000;
+    sendMouse(first, QEvent::MouseButtonPress, OnVOverTheBall, Qt::LeftButton, time);
+    sendMouse(first, QEvent::MouseButtonRelease, OnVOverTheBall, Qt::LeftButton, time + 10);
     QVERIFY(main.isVisible());
-    const QPoint second = OnVOverTheBall + moved;
-    const ulong secondPress = start + static_cast<ulong>(delay);
-    sendMouse(&main, QEvent::MouseButtonDblClick, second, secondButton, secondPress);
-    sendMouse(&main, QEvent::MouseButtonRelease, second, secondButton, secondPress + 10);
-    QCOMPARE(random.unused(), std::size_t(2 - rolls));
+    Qt::MouseButton previous = Qt::LeftButton;
+    for (const FollowingPress &press : following) {
+        time += static_cast<ulong>(press.delay);
+        const QPoint at = OnVOverTheBall + press.moved;
+        // Qt tells a second press of the same button as a double click.
+        const QEvent::Type type =
+            press.button == previous ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress;
+        sendMouse(&main, type, at, press.button, time);
+        sendMouse(&main, QEvent::MouseButtonRelease, at, press.button, time + 10);
+        previous = press.button;
+    }
+    QCOMPARE(random.unused(), std::size_t(3 - rolls));
     QVERIFY(main.controls().Bola->isVisible());
 }
 
