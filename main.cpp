@@ -18,7 +18,14 @@ int main(int argc, char *argv[])
     // takes its built-in generic theme on every desktop; a theme the player
     // names in QT_QPA_PLATFORMTHEME is still honoured.
     QGuiApplication::setDesktopSettingsAware(false);
-    QApplication app(argc, argv);
+    // Orbelo reads no command line, and Qt is given none either: it would
+    // act on its own options (-title, -stylesheet FILE, -platform, …). Qt
+    // gets the program's name alone, which names the window's class; a
+    // start with no arguments at all still gives it one.
+    char programName[] = "orbelo";
+    int qtArgumentCount = 1;
+    char *qtArguments[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+    QApplication app(qtArgumentCount, qtArguments);
     // The window's icon theme is compiled in (see assets/orbelo.qrc), and
     // nothing else of Orbelo's asks for a theme icon. Looking in the system's
     // folders too would read the system hicolor index, some 650 folders long,

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -24,9 +28,9 @@ namespace {
 // Why a window system cannot show the window; nothing when it can.
 using Obstacle = std::optional<QString>;
 
-// Qt aborts when the plugin it is told to use is missing, so look first where
-// Qt looks: the plugin paths and QT_QPA_PLATFORM_PLUGIN_PATH.
-bool hasPlatformPlugin(const QString &fileName)
+// Where Qt looks for its platform plugins: the plugin paths and
+// QT_QPA_PLATFORM_PLUGIN_PATH.
+QStringList platformPluginFolders()
 {
     QStringList folders;
     for (const QString &path : QCoreApplication::libraryPaths())
@@ -34,9 +38,36 @@ bool hasPlatformPlugin(const QString &fileName)
     const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!extra.isEmpty())
         folders << extra.split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    for (const QString &folder : folders) {
-        if (QDir(folder).exists(fileName))
-            return true;
+    return folders;
+}
+
+// Qt aborts when the plugin it is told to use is missing, so look first.
+bool hasPlatformPlugin(const QString &fileName)
+{
+    const QStringList folders = platformPluginFolders();
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [&](const QString &folder) { return QDir(folder).exists(fileName); });
+}
+
+// A platform Orbelo does not know by its plugin's file: each plugin names the
+// platforms it provides in its metadata, which Qt reads without loading the
+// library, and compares without regard to case.
+bool providesPlatform(const QString &platform)
+{
+    for (const QString &folder : platformPluginFolders()) {
+        const QDir plugins(folder);
+        for (const QString &file : plugins.entryList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(plugins.filePath(file))
+                                        .metaData()
+                                        .value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys) {
+                if (key.toString().compare(platform, Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
     }
     return false;
 }
@@ -113,13 +144,15 @@ Obstacle waylandObstacle(const QString &platform)
 }
 
 // Platforms other than these two (offscreen, vnc, …) are the user's own
-// business and are left to Qt.
+// business and are left to Qt, once a plugin for them is there.
 Obstacle platformObstacle(const QString &platform)
 {
     if (platform == QLatin1String("xcb"))
         return x11Obstacle();
     if (platform.startsWith(QLatin1String("wayland")))
         return waylandObstacle(platform);
+    if (!providesPlatform(platform))
+        return QStringLiteral("Qt no tiene ningún módulo para la plataforma «%1»").arg(platform);
     return std::nullopt;
 }
 

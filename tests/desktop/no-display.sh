@@ -4,8 +4,8 @@
 #
 # Where no window can be shown (no screen to reach, whether the program picks
 # the window system or the user names it; a screen without true colour, on
-# which the window would stay black), the program says so in one line and
-# ends with status 1 instead of aborting.
+# which the window would stay black; a window system Qt has no plugin for),
+# the program says so in one line and ends with status 1 instead of aborting.
 set -euo pipefail
 
 # An 8-bit, colour-mapped X server of the test's own.
@@ -26,6 +26,9 @@ cases=(
     "8-bit screen named by the user|QT_QPA_PLATFORM=xcb DISPLAY=$eight_bit"
     "Wayland compositor that is not there|WAYLAND_DISPLAY=orbelo-none XDG_RUNTIME_DIR=/tmp"
     "Wayland named by the user, not there|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=orbelo-none XDG_RUNTIME_DIR=/tmp"
+    "window system no plugin provides|QT_QPA_PLATFORM=bogus DISPLAY=$eight_bit"
+    "list of window systems no plugin provides|QT_QPA_PLATFORM=bogus;foo:option"
+    "X with a stray comma|QT_QPA_PLATFORM=xcb,foo DISPLAY=$eight_bit"
 )
 for case in "${cases[@]}"; do
     name=${case%%|*}
