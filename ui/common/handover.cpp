@@ -60,7 +60,7 @@ bool Handover::eventFilter(QObject *watched, QEvent *event)
         // The window paints its first frame as it handles this expose; ask,
         // once it has, to hear when that frame is presented.
         else if (exposureFollowsFrames())
-            QMetaObject::invokeMethod(native, &QWindow::requestUpdate, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(native, [native] { native->requestUpdate(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::UpdateRequest && exposureFollowsFrames() && native->isExposed()) {
         finish();
     }
