@@ -169,13 +169,7 @@ pointer() {
 }
 
 # --- the program, and what its log says -----------------------------------
-# Qt counts a window whose frame the compositor has not presented within
-# 100 ms as off the screen, and the program then drops the press under way
-# (its release is lost, as far as it can tell): a loaded machine's software
-# rendering takes that long now and then, and the coin's command would not
-# run. The swap is what is tested here, so Qt waits for the frame as long
-# as it takes.
-QT_QPA_PLATFORM=wayland QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=0 WAYLAND_DEBUG=1 \
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
     "$program" >"$work/program.log" 2>"$log" &
 program_pid=$!
 children+=($program_pid)
