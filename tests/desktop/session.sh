@@ -58,7 +58,7 @@ SESSION_DIR=$(mktemp -d)
 # starts there.
 SESSION_PIDS=()
 # What the session stands on.
-XVFB_PID="" WM_PID="" BUS_PID=""
+XVFB_PID="" WM_PID="" BUS_PID="" WM_SIGNAL=""
 # A compositor's screen size: a rootless XWayland's root window shows nothing.
 SCREEN_SIZE=""
 # Held open and never written: reading it with a timeout is a sleep without
@@ -594,9 +594,10 @@ close_from_desktop() {
     case $how in
     key)
         if [[ $ORBELO_WM == kwin || $ORBELO_WM == kwin-wayland ]]; then
-            # kwin leaves its keys to KDE's global-shortcut service, which the
-            # session bus starts for it; the key works once the service holds
-            # kwin's "close window" shortcut.
+            # kwin leaves its keys to KDE's global-shortcut service (started
+            # by the session bus on Debian 12, with the session from Debian 13
+            # on); the key works once the service holds kwin's "close window"
+            # shortcut.
             wait_until "KDE's global-shortcut service to hold kwin's Alt+F4" kwin_close_key_is_bound
         fi
         if ((COMPOSITOR)); then
