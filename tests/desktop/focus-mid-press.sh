@@ -22,23 +22,25 @@ wait_until "the other window" xdotool search --classname '^intruder$'
 intruder=$(xdotool search --classname '^intruder$' | head -n 1)
 wait_until "the other window to be managed" has_wm_state "$intruder"
 
-active_window() {
-    xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'
-}
-intruder_is_active() {
-    [[ $(active_window) == "$(printf '0x%x' "$intruder")" ]]
+# The X input focus is on the other window, or the desktop says it is the
+# active one (kwin gives the focus to a window of its own around it).
+intruder_has_focus() {
+    [[ $(xdotool getwindowfocus) == "$intruder" ]] ||
+        [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$intruder")"* ]]
 }
 
 # hold_while_focus_moves X Y: presses a point of the main window (or of the
-# help window in its place) and, with the button still down, gives the focus
-# to the other window as the desktop does, then holds on a moment, as a
-# player does, longer than Qt takes to hear that the window lost the focus
-# (up to 400 ms after it). The button stays down.
+# help window in its place) and, with the button still down, the other
+# window is activated as a taskbar asks the desktop (_NET_ACTIVE_WINDOW) and
+# takes the X input focus itself, since a desktop may refuse the one (xfwm4,
+# while the pointer is held) or undo the other (kwin); then
+# the player holds on a moment, longer than Qt takes to hear that the window
+# lost the focus (up to 400 ms after it). The button stays down.
 hold_while_focus_moves() {
     pointer_to "$1" "$2"
     xdotool mousedown 1
-    xdotool windowactivate "$intruder"
-    wait_until "the other window to take the focus" intruder_is_active
+    xdotool windowactivate "$intruder" windowfocus "$intruder"
+    wait_until "the other window to take the focus" intruder_has_focus
     pause 1
 }
 
