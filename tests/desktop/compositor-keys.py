@@ -135,19 +135,11 @@ def kwin_keyboard():
 def mutter_keyboard():
     try:
         import dbus
+        import mutterremote
     except ImportError:
         sys.exit("python3-dbus is not installed")
     try:
-        bus = dbus.SessionBus()
-        desktop = dbus.Interface(
-            bus.get_object("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop"),
-            "org.gnome.Mutter.RemoteDesktop",
-        )
-        session = dbus.Interface(
-            bus.get_object("org.gnome.Mutter.RemoteDesktop", desktop.CreateSession()),
-            "org.gnome.Mutter.RemoteDesktop.Session",
-        )
-        session.Start()
+        session = mutterremote.start_session()
         for keys in key_lines():
             for code, pressed in keys:
                 session.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)

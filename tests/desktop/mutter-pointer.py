@@ -15,23 +15,14 @@
 
 import sys
 
-import dbus
+import mutterremote
 
 LEFT_BUTTON = 0x110  # BTN_LEFT, as evdev numbers it
 FAR = 100000.0
 
 
 def main():
-    bus = dbus.SessionBus()
-    desktop = dbus.Interface(
-        bus.get_object("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop"),
-        "org.gnome.Mutter.RemoteDesktop",
-    )
-    session = dbus.Interface(
-        bus.get_object("org.gnome.Mutter.RemoteDesktop", desktop.CreateSession()),
-        "org.gnome.Mutter.RemoteDesktop.Session",
-    )
-    session.Start()
+    session = mutterremote.start_session()
     print("ready", flush=True)
     for line in sys.stdin:
         words = line.split()
