@@ -50,6 +50,11 @@ void setInitialMapState(QWidget *window)
     xcb_flush(connection);
 }
 
+bool deactivationMayHideWindow()
+{
+    return false;
+}
+
 bool exposureFollowsFrames()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

@@ -29,3 +29,10 @@ bool isViewable(QWidget *window);
 // frame is presented through the frame callback, which reaches the window
 // as the UpdateRequest that QWindow::requestUpdate() asks for.
 bool exposureFollowsFrames();
+
+// Whether losing the activation may be all the program hears of its window
+// taken off the screen mid-press. Under wine, an X desktop hiding the window
+// reaches a Windows program as a deactivation alone; Windows itself keeps a
+// press's capture through a focus change, but Orbelo for Windows cannot tell
+// the two apart. On X11 and Wayland the program hears of the hiding itself.
+bool deactivationMayHideWindow();

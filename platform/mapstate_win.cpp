@@ -11,6 +11,11 @@
 // Windows keeps no initial state of its own to correct.
 void setInitialMapState(QWidget *) {}
 
+bool deactivationMayHideWindow()
+{
+    return true;
+}
+
 // A window Windows shows is drawn at once, from the first paint on.
 bool exposureFollowsFrames()
 {

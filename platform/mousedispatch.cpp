@@ -101,9 +101,14 @@ bool MouseDispatch::windowEvent(QEvent *event)
     // Taken off the screen mid-press: that release never comes. Losing the
     // focus alone takes nothing away: on X11 the button that went down on the
     // window keeps the pointer grabbed for it, and its release still comes
-    // here, wherever the focus went meanwhile.
+    // here, wherever the focus went meanwhile. Only where a deactivation may
+    // be all the news of the window hidden does it end the hold.
     case QEvent::Hide:
         cancel();
+        return false;
+    case QEvent::WindowDeactivate:
+        if (deactivationMayHideWindow())
+            cancel();
         return false;
     case QEvent::WindowStateChange:
         if (m_window->isMinimized())
