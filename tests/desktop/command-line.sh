@@ -18,6 +18,8 @@ has_property '"orbelo", ' -id "$ORBELO_WINDOW" WM_CLASS ||
     fail "the window's class is $(xprop -id "$ORBELO_WINDOW" WM_CLASS)"
 # The numbers on the ball, black on grey metal: in thousandths of the
 # region, the pixels far redder than green.
+# (Red less green, from the separated channels: ImageMagick 7's per-pixel
+# -fx prints a stray word on Debian 13.)
 red=$(convert "$SESSION_DIR/start.png" -crop "$(region 100 60 110 75)" +repage \
-    -fx 'r-g>0.3' -format '%[fx:int(1000*mean)]' info:)
+    -separate -delete 2 -compose minus_src -composite -threshold 30% -format '%[fx:int(1000*mean)]' info:)
 ((red < 5)) || fail "the numbers are red: the style sheet on the command line was read"
