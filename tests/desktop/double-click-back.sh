@@ -15,8 +15,6 @@ start_orbelo "$1"
 
 start=$SESSION_DIR/skin.png shot=$SESSION_DIR/shot.png
 wait_for_skin "$start"
-ball_at_rest=$(mean_brightness "$start" "${BALL_METAL[@]}")
-is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
 
 # Well inside the desktop's double-click time (400 ms unless a desktop says
 # otherwise) between presses, and long enough for the main window to be
@@ -43,7 +41,7 @@ for burst in "${bursts[@]}"; do
     # flash, the burst is over.
     pointer_to 150 150
     xdotool mousedown 1
-    wait_for_screen "the flash" "$shot" or_ended is_flash
+    wait_for_screen "the flash" "$shot" or_ended ball_flashes
     alive || fail "the $name on volver ended the program"
     xdotool mouseup 1
     wait_for_roll "$shot"

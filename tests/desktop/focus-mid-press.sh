@@ -44,13 +44,10 @@ hold_while_focus_moves() {
     pause 1
 }
 
-ball_at_rest=$(mean_brightness "$skin" "${BALL_METAL[@]}")
-is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
-
 # The ball: still flashing after the focus went, the roll once released.
 hold_while_focus_moves 150 150
 screenshot "$shot"
-is_flash "$shot" || fail "the ball stopped flashing when the focus went, with the button still down"
+ball_flashes "$shot" || fail "the ball stopped flashing when the focus went, with the button still down"
 xdotool mouseup 1
 wait_for_roll "$shot"
 

@@ -52,3 +52,11 @@ is_at() {
     read -r x y _ _ < <(window_geometry "$1")
     [[ "$x,$y" == "$2,$3" ]]
 }
+
+# ball_flashes PNG: the ball shows the flash: its metal far brighter than in
+# the first paint (about 190 against 100).
+ball_flashes() {
+    local at_rest
+    at_rest=$(mean_brightness "$SESSION_DIR/start.png" "${BALL_METAL[@]}")
+    (($(mean_brightness "$1" "${BALL_METAL[@]}") > at_rest + 40))
+}
