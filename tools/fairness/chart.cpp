@@ -42,7 +42,6 @@ constexpr double TotalsHeight = 290;
 constexpr double FaceRadius = 3.4;
 constexpr double TotalRadius = 1.9;
 constexpr int TotalTick = 50;
-constexpr int Opens = 96;
 
 // The face a font is read from, by its file, so no font matching can swap it.
 QString faceFrom(const QString &file, const char *package)
@@ -147,6 +146,7 @@ FairnessChart::FairnessChart(const FaceTally &faces, const TotalTally &totals, c
         QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"), "fonts-klaudia-berenika");
     static const QString Sans =
         faceFrom(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), "fonts-dejavu-core");
+    // The verdict's bold, which the same family then finds.
     faceFrom(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), "fonts-dejavu-core");
     m_titleFont = font(Berenika, 44, true);
     m_headingFont = font(Berenika, 27, true);
@@ -155,7 +155,6 @@ FairnessChart::FairnessChart(const FaceTally &faces, const TotalTally &totals, c
     m_labelFont = font(Sans, 14);
     m_smallFont = font(Sans, 13);
 
-    m_width = Width;
     const double inner = Width - 2 * Margin;
     double y = 26;
     m_title = QRectF(Margin, y, inner, QFontMetricsF(m_titleFont).height());
@@ -170,7 +169,7 @@ FairnessChart::FairnessChart(const FaceTally &faces, const TotalTally &totals, c
     y = m_facesHeading.bottom() + 2;
     m_facesExplanation = QStringLiteral("Qué parte de las %1 tiradas sueltas sacó cada cara. La línea es el 1\u00A0% "
                                         "exacto de un dado justo; la banda, lo que se aparta un dado justo por "
-                                        "azar: deja dentro las 100 caras a la vez al menos %3 veces de cada 100.")
+                                        "azar: deja dentro las 100 caras a la vez al menos %2 veces de cada 100.")
                              .arg(spanishCount(m_faces.rolls))
                              .arg(std::lround(Coverage * 100));
     m_facesText = textBox(m_bodyFont, y, m_facesExplanation);
@@ -260,12 +259,12 @@ double FairnessChart::totalY(double chance) const
 
 QImage FairnessChart::image() const
 {
-    QImage image(m_width, m_height, QImage::Format_RGB32);
+    QImage image(Width, m_height, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QRadialGradient parchment(QPointF(m_width / 2.0, m_height / 2.0), std::hypot(m_width, m_height) / 2);
+    QRadialGradient parchment(QPointF(Width / 2.0, m_height / 2.0), std::hypot(Width, m_height) / 2);
     parchment.setColorAt(0.55, Parchment);
     parchment.setColorAt(1.0, ParchmentEdge);
     painter.fillRect(image.rect(), parchment);

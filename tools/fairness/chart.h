@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QString>
 
+class QPainter;
+
 // The picture of the dice put to the test: the faces of single rolls and
 // the totals of whole rolls, each against its exact odds and the band a
 // fair die keeps to, under the verdict in one line. It is laid out when
@@ -42,7 +44,7 @@ private:
     double totalX(double total) const;
     double totalY(double chance) const;
 
-    void drawFaces(class QPainter &painter) const;
+    void drawFaces(QPainter &painter) const;
     void drawTotals(QPainter &painter) const;
     void drawLegend(QPainter &painter) const;
 
@@ -53,7 +55,6 @@ private:
     QString m_readingText, m_facesExplanation, m_totalsExplanation;
 
     QFont m_titleFont, m_headingFont, m_bodyFont, m_readingFont, m_labelFont, m_smallFont;
-    int m_width = 0;
     int m_height = 0;
     QRectF m_title, m_reading, m_legend, m_facesHeading, m_facesText, m_facesPlot, m_totalsHeading, m_totalsText,
         m_totalsPlot, m_footer;

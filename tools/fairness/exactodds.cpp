@@ -5,12 +5,6 @@
 
 #include <numeric>
 
-namespace {
-
-constexpr int Opens = 96;
-
-} // namespace
-
 // A whole roll's total T is its first roll D when D is below 96. Otherwise it
 // is D plus a further total T' made exactly as T is, independent of D: an
 // added roll of 96 or more keeps the roll open just as a first roll opens

@@ -11,6 +11,7 @@
 // the rule.
 inline constexpr int Faces = 100;
 inline constexpr double FaceChance = 1.0 / Faces;
+inline constexpr int Opens = 96;
 
 // The chances of the totals of whole rolls up to last: element t is the
 // chance a whole roll comes to exactly t (element 0 is 0), and element
