@@ -23,8 +23,16 @@ ball_at_rest=$(mean_brightness "$start" "${BALL_METAL[@]}")
 is_flash() { (($(mean_brightness "$1" "${BALL_METAL[@]}") > ball_at_rest + 40)); }
 is_ball() { (($(mean_brightness "$1" "${BALL_METAL[@]}") < ball_at_rest + 15)); }
 
-hide_for_a_moment() {
+# Mapped again only once the window manager has let the window go: a map
+# request it reads before the unmap is one it drops (mutter 48, on a loaded
+# machine), and the window would stay hidden for good.
+hide() {
     xdotool windowunmap --sync "$ORBELO_WINDOW"
+    wait_until "the desktop to let the window go" not_managed "$ORBELO_WINDOW"
+}
+not_managed() { ! is_managed "$1"; }
+hide_for_a_moment() {
+    hide
     xdotool windowmap "$ORBELO_WINDOW"
     wait_until "the window to be back" is_viewable "$ORBELO_WINDOW"
 }
@@ -41,7 +49,7 @@ alive || fail "the exit coin ran after the desktop hid the window mid-press"
 # Released while the window is away.
 xdotool mousedown 1
 wait_for_screen "the pushed-in exit coin" "$shot" s_is_down
-xdotool windowunmap --sync "$ORBELO_WINDOW"
+hide
 xdotool mouseup 1
 xdotool windowmap "$ORBELO_WINDOW"
 wait_until "the window to be back" is_viewable "$ORBELO_WINDOW"
