@@ -46,15 +46,6 @@ xdotool mouseup 1
 wait_for_screen "the exit coin at rest" "$shot" or_ended s_at_rest
 alive || fail "the exit coin ran after the desktop hid the window mid-press"
 
-# Released while the window is away.
-xdotool mousedown 1
-wait_for_screen "the pushed-in exit coin" "$shot" s_is_down
-hide
-xdotool mouseup 1
-xdotool windowmap "$ORBELO_WINDOW"
-wait_until "the window to be back" is_viewable "$ORBELO_WINDOW"
-wait_for_screen "the exit coin at rest" "$shot" s_at_rest
-
 # The ball, released once the window is back and off the window.
 pointer_to 150 150
 xdotool mousedown 1
@@ -63,6 +54,26 @@ hide_for_a_moment
 pointer_to -40 250
 xdotool mouseup 1
 wait_for_screen "the ball back from the flash" "$shot" is_ball
+
+# Released while the window is away: the release goes to the desktop, and the
+# program has only the unmap to go by. Last of the three, because mutter 48
+# (Debian 13) dies of that release once it has let a frameless window go (a
+# plain frameless Qt window does the same); after that nothing is left to see.
+pointer_to 268 170
+xdotool mousedown 1
+wait_for_screen "the pushed-in exit coin" "$shot" s_is_down
+hide
+xdotool mouseup 1
+xdotool windowmap "$ORBELO_WINDOW"
+wm_gone() { ! kill -0 "$WM_PID" 2>/dev/null; }
+back_or_wm_gone() { is_viewable "$ORBELO_WINDOW" || wm_gone; }
+wait_until "the window to be back" back_or_wm_gone
+if wm_gone; then
+    echo "SKIP ($ORBELO_WM): the window manager died of a release made while it had let the" \
+        "window go; the releases made once the window was back passed" >&2
+    exit 77
+fi
+wait_for_screen "the exit coin at rest" "$shot" s_at_rest
 
 pointer_to 30 170
 xdotool click 1
