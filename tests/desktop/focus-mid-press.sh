@@ -32,11 +32,12 @@ intruder_has_focus() {
 # hold_while_focus_moves X Y: presses a point of the main window (or of the
 # help window in its place) and, once the press shows there (the coin pushed
 # in, the ball's flash: the program has it), with the button still down, the
-# other window is activated as a taskbar asks the desktop (_NET_ACTIVE_WINDOW) and
-# takes the X input focus itself, since a desktop may refuse the one (xfwm4,
-# while the pointer is held) or undo the other (kwin); then
-# the player holds on a moment, longer than Qt takes to hear that the window
-# lost the focus (up to 400 ms after it). The button stays down.
+# other window is activated as a taskbar asks the desktop
+# (_NET_ACTIVE_WINDOW) and takes the X input focus itself, since a desktop
+# may refuse the one (xfwm4, while the pointer is held) or undo the other
+# (kwin); then the player holds on a moment, longer than Qt takes to hear
+# that the window lost the focus (up to 400 ms after it). The button stays
+# down.
 hold_while_focus_moves() {
     local before
     screenshot "$shot"
