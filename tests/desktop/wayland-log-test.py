@@ -56,6 +56,7 @@ MAIN_UNMAPPED = """
  -> wl_surface@9.attach(nil, 0, 0)
  -> wl_surface@9.commit()
 """
+POINTER_TAKEN = " -> wl_seat@17.get_pointer(new id wl_pointer@30)\n"
 POINTER = """
 wl_pointer@30.enter(7, wl_surface@40, 152.00000000, 114.00000000)
 wl_pointer@30.motion(8, 240.00000000, 185.00000000)
@@ -81,6 +82,8 @@ CASES = [
      MAIN_SHOWN + HELP_ASKED + MAIN_DESTROYED, ["windows"], 0, "Orbelo 1 1 0\nAyuda 1 0 0"),
     ("the pointer's latest place", MAIN_SHOWN + HELP_ASKED + HELP_COMMITTED + POINTER, ["pointer", "0"], 0, "Ayuda 240 185"),
     ("no pointer event after the line asked", MAIN_SHOWN + POINTER, ["pointer", "1000"], 0, ""),
+    ("the seat's pointer taken", MAIN_SHOWN + POINTER_TAKEN, ["pointer-taken"], 0, ""),
+    ("the seat's pointer not yet taken", MAIN_SHOWN, ["pointer-taken"], 1, ""),
 ]
 
 

@@ -14,6 +14,8 @@
 #       where the latest pointer event after line AFTER left the pointer:
 #       TITLE X Y in that window's surface, "- 0 0" outside every window,
 #       nothing when there was none
+#   wayland-log.py LOG pointer-taken
+#       exits 0 once the client has asked for the seat's pointer, 1 before
 #   wayland-log.py LOG handovers
 #       the verdict on each window taken away: another window must have had
 #       its first frame committed, and that frame presented (a frame
@@ -93,6 +95,7 @@ class Session:
         self.pending_frames = {}  # surface -> frame callbacks asked for, till its commit
         self.callbacks = {}  # frame callback -> (showing, commit line)
         self.pointer = None  # (line, surface or None, x, y)
+        self.pointer_taken = False
         for message in messages:
             self.take(message)
 
@@ -138,6 +141,9 @@ class Session:
 
     def on_wl_surface_destroy(self, m):
         self.end(m.id, m)
+
+    def on_wl_seat_get_pointer(self, m):
+        self.pointer_taken = True
 
     def on_wl_surface_attach(self, m):
         self.pending_buffer[m.id] = "none" if m.args and m.args[0] == "nil" else "buffer"
@@ -249,7 +255,7 @@ def handovers(session):
 
 def main(argv):
     if len(argv) < 3:
-        print(__doc__ or "usage: wayland-log.py LOG lines|windows|pointer AFTER|handovers", file=sys.stderr)
+        print(__doc__ or "usage: wayland-log.py LOG lines|windows|pointer AFTER|pointer-taken|handovers", file=sys.stderr)
         return 2
     count, messages = read(argv[1])
     command = argv[2]
@@ -261,6 +267,8 @@ def main(argv):
         return windows(session)
     if command == "pointer" and len(argv) == 4:
         return pointer(session, int(argv[3]))
+    if command == "pointer-taken":
+        return 0 if session.pointer_taken else 1
     if command == "handovers":
         return handovers(session)
     print(f"wayland-log.py: unknown command {command}", file=sys.stderr)

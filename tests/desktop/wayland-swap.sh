@@ -228,15 +228,13 @@ click() {
     pointer release
 }
 
+wait_until "the main window on the screen" 60 window_is Orbelo 0 1
 # mutter adds the pointer it makes for the remote input to the seat only
 # once that pointer has first moved, and the program takes it when told; a
 # move made before then is told to no one, and the pointer rests unseen over
 # the window (seen on a loaded machine).
-has_pointer() { grep -q -- '-> wl_seat[@#][0-9]*\.get_pointer(' "$log"; }
-
-wait_until "the main window on the screen" 60 window_is Orbelo 0 1
 pointer corner
-wait_until "the program holding the seat's pointer" 60 has_pointer
+wait_until "the program holding the seat's pointer" 60 protocol pointer-taken
 for ((round = 1; round <= rounds; round++)); do
     aim Orbelo "${help_coin[@]}"
     click
