@@ -6,7 +6,11 @@
 // KWIN_WAYLAND_NO_PERMISSION_CHECKS=1. Reads one command a line on standard
 // input and answers "ok" once kwin has acted on it (a round trip: kwin
 // handles a connection's requests in order):
-//   corner          the pointer to the top-left corner of the screen
+//   corner          the pointer one pixel inside the top-left corner of the
+//                   screen, off its edges: the corner pixel is kwin's hot
+//                   corner, and two touches of it a moment apart open its
+//                   window overview, which then keeps every pointer event
+//                   from the program
 //   move DX DY      the pointer by so many pixels
 //   press | release the left button
 
@@ -68,7 +72,8 @@ int main(void)
             org_kde_kwin_fake_input_pointer_motion(globals.fake_input, wl_fixed_from_double(dx),
                                                    wl_fixed_from_double(dy));
         } else if (sscanf(line, "%15s", word) == 1 && strcmp(word, "corner") == 0) {
-            org_kde_kwin_fake_input_pointer_motion_absolute(globals.fake_input, 0, 0);
+            org_kde_kwin_fake_input_pointer_motion_absolute(globals.fake_input, wl_fixed_from_int(1),
+                                                            wl_fixed_from_int(1));
         } else if (strcmp(word, "press") == 0 || strcmp(word, "release") == 0) {
             org_kde_kwin_fake_input_button(globals.fake_input, BTN_LEFT,
                                            strcmp(word, "press") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
