@@ -23,9 +23,9 @@ shortcut="$WINE_USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/O
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbelo'
 
 # Every file and folder a program may leave behind in the prefix, wine's own
-# system folder aside. The temporary folder is Windows' to clean; in it the
-# uninstaller, which runs from a copy of itself there, leaves that copy's
-# folder, empty: checked on its own below.
+# system folder aside. The temporary folder is checked on its own below: the
+# uninstaller runs from a copy of itself there, which cannot delete itself
+# and is left for Windows to delete at the next restart.
 temporary=$WINE_USER_DIR/Temp
 prefix_files() {
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path "./${temporary#"$WINEPREFIX/drive_c/"}" -prune -o -print | sort)
@@ -81,5 +81,10 @@ wine_idle
 prefix_files >"$SESSION_DIR/after.txt"
 diff -u "$SESSION_DIR/before.txt" "$SESSION_DIR/after.txt" >&2 ||
     fail "the uninstaller left files behind (above)"
+# Whether wine has deleted that copy by now differs from one wine to the
+# next; what it must have done is ask for its deletion at the restart. A
+# restart of the prefix does what Windows does then.
+"$WINE" wineboot --restart >/dev/null 2>&1
+wine_idle
 left=$(find "$temporary" -type f)
-[[ -z $left ]] || fail "files left in the temporary folder: $left"
+[[ -z $left ]] || fail "files left in the temporary folder after a restart: $left"
