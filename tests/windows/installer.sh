@@ -22,17 +22,25 @@ installed=$programs/Orbelo
 shortcut="$WINE_USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Orbelo.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orbelo'
 
-# Every file and folder a program may leave behind in the prefix, wine's own
-# system folder aside. The temporary folder is checked on its own below: the
-# uninstaller runs from a copy of itself there, which cannot delete itself
-# and is left for Windows to delete at the next restart.
-temporary=$WINE_USER_DIR/Temp
-prefix_files() {
-    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path "./${temporary#"$WINEPREFIX/drive_c/"}" -prune -o -print | sort)
-}
 # wine's first start in the copied prefix makes folders of its own: they
 # are there before the count.
 "$WINE" wineboot >/dev/null 2>&1
+wine_idle
+
+# Every file and folder a program may leave behind in the prefix, wine's own
+# system folder aside. The temporary folder is checked on its own below: the
+# uninstaller runs from a copy of itself there, which cannot delete itself
+# and is left for Windows to delete at the next restart. Where that folder
+# is differs between wines (users/NAME/Temp in wine 8, AppData/Local/Temp
+# in wine 10, as on Windows): wine says.
+drive_c=$(realpath "$WINEPREFIX/drive_c")
+temporary=$("$WINE" cmd /c echo %TEMP% | tr -d '\r')
+temporary=$(realpath "$("$WINE" winepath -u "$temporary" | tr -d '\r')")
+[[ $temporary == "$drive_c"/* && -d $temporary ]] ||
+    fail "wine names no temporary folder in the prefix: $temporary"
+prefix_files() {
+    (cd "$drive_c" && find . -path ./windows -prune -o -path "./${temporary#"$drive_c/"}" -prune -o -print | sort)
+}
 wine_idle
 prefix_files >"$SESSION_DIR/before.txt"
 
@@ -81,9 +89,9 @@ wine_idle
 prefix_files >"$SESSION_DIR/after.txt"
 diff -u "$SESSION_DIR/before.txt" "$SESSION_DIR/after.txt" >&2 ||
     fail "the uninstaller left files behind (above)"
-# Whether wine has deleted that copy by now differs from one wine to the
-# next; what it must have done is ask for its deletion at the restart. A
-# restart of the prefix does what Windows does then.
+# That copy must have asked for its deletion at the restart. wine does what
+# was asked whenever it starts anew, which the checks above may or may not
+# have made it do: a restart of the prefix makes sure.
 "$WINE" wineboot --restart >/dev/null 2>&1
 wine_idle
 left=$(find "$temporary" -type f)
