@@ -14,10 +14,11 @@ source "$(dirname "$0")/wine.sh"
 start_session 1024 768
 
 "$WINE" "$1" >"$SESSION_DIR/probe.out" 2>&1 &
+# find_window looks among the windows of ORBELO_PID.
 ORBELO_PID=$!
 SESSION_PIDS+=("$ORBELO_PID")
 # wine's console ends each line the Windows way.
-said() { [[ $'\n'$(tr -d '\r' <"$SESSION_DIR/probe.out")$'\n' == *$'\n'"$1"$'\n'* ]]; }
+said() { grep -qxE "$1"$'\r?' "$SESSION_DIR/probe.out"; }
 wait_until "the probe's window" find_window minimise-probe
 probe_window=$(find_window minimise-probe)
 wait_until "the probe to minimise its window" said minimised
