@@ -59,15 +59,16 @@ learn_help_window() {
     HELP_WINDOW=$(find_window Ayuda) || HELP_WINDOW=""
 }
 
-# window_state ID: shown, minimised, hidden, or none for no window.
+# window_state ID: shown, minimised, hidden, or none for no window. A
+# minimised window may stay mapped (mutter keeps it so, for its previews).
 window_state() {
     local info
     if [[ -z $1 ]] || ! info=$(xwininfo -id "$1" 2>/dev/null); then
         echo none
-    elif [[ $info == *'Map State: IsViewable'* ]]; then
-        echo shown
     elif is_minimised "$1"; then
         echo minimised
+    elif [[ $info == *'Map State: IsViewable'* ]]; then
+        echo shown
     else
         echo hidden
     fi
@@ -189,6 +190,15 @@ is_red() {
 # barrier makes sure of where.
 THIEF_AREA=()
 barrier() {
+    # A compositor's screenshot shows the program's windows alone, and no
+    # other program's window can cover them there: the waits for the
+    # windows to settle and the controls to rest stand in for it.
+    if ((COMPOSITOR)); then
+        desktop_caught_up
+        program_alive || return 1
+        screenshot "$1"
+        return
+    fi
     map_thief $((ORBELO_X + 50)) $((ORBELO_Y + 50)) 200 100
     if ((${#THIEF_AREA[@]} == 0)); then
         thief_area
@@ -202,19 +212,29 @@ barrier() {
 
 # What the program asks of the window manager (minimise this window, map
 # that one) the window manager does in its own time. It handles its
-# requests in order, so once it has taken back a window of ours asked for
-# after the program caught up, it has done all the program asked before.
-# The window stays for the run, out of the pointer's way.
-DESKTOP_PROBE=""
+# requests in order, so once it has answered one asked after the program
+# caught up (to move a window of ours by a pixel), it has taken in all the
+# program asked before. The window stays for the run, out of the pointer's
+# way.
+DESKTOP_PROBE="" PROBE_SHIFT=0
 desktop_caught_up() {
     if [[ -z $DESKTOP_PROBE ]]; then
-        xmessage -name deskprobe -buttons '' -geometry 80x30+540+440 ' ' >/dev/null 2>&1 &
+        xmessage -name deskprobe -buttons '' -geometry 80x30+540+380 ' ' >/dev/null 2>&1 &
         SESSION_PIDS+=($!)
         wait_until "the window manager to take in a window" desktop_probe_is_mapped
         return
     fi
-    xdotool windowunmap "$DESKTOP_PROBE" windowmap "$DESKTOP_PROBE"
-    wait_until "the window manager to take a window in again" is_viewable "$DESKTOP_PROBE"
+    local x
+    read -r x _ < <(window_geometry "$DESKTOP_PROBE")
+    PROBE_SHIFT=$((1 - PROBE_SHIFT))
+    xdotool windowmove "$DESKTOP_PROBE" $((540 + PROBE_SHIFT)) 380
+    wait_until "the window manager to answer a request" probe_moved_from "$x"
+}
+
+probe_moved_from() {
+    local x
+    read -r x _ < <(window_geometry "$DESKTOP_PROBE")
+    ((x != $1))
 }
 
 desktop_probe_is_mapped() {
@@ -252,21 +272,34 @@ calm_desktop() {
     export XDG_CONFIG_HOME=$config
 }
 
-# desktop_opens_menus: a press of the middle or the right button on the
-# desktop shows a window. The window manager handles its events in order:
-# once it has framed a window mapped after the presses, it has handled them.
+# desktop_opens_menus: a press of the middle or the right button beside
+# the program's window shows a menu: a window the window manager maps on
+# its own, over every other (override-redirect), as menus are. The window
+# manager handles its events in order: once it has framed a window mapped
+# after the presses, it has handled them.
 desktop_opens_menus() {
     local before
-    before=$(viewable_toplevels)
+    before=$(viewable_menus)
     xdotool mousemove 0 0 click 2 click 3
     wait_until "the window manager to frame a window" probe_is_framed
-    (($(viewable_toplevels) > before))
+    (($(viewable_menus) > before))
 }
 
-viewable_toplevels() {
-    local id count=0
+viewable_menus() {
+    local id info count=0
     for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-        [[ $(xwininfo -id "$id" 2>/dev/null) != *'Map State: IsViewable'* ]] || count=$((count + 1))
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        [[ $info != *'Map State: IsViewable'* || $info != *'Override Redirect State: yes'* ]] ||
+            count=$((count + 1))
     done
     echo "$count"
+}
+
+# start_backdrop PROGRAM: the desktop window of backdrop.c, under every
+# other window; waits until the window manager has it on the screen.
+start_backdrop() {
+    "$1" >"$SESSION_DIR/backdrop.id" 2>"$SESSION_DIR/backdrop.log" &
+    SESSION_PIDS+=($!)
+    wait_until "the desktop window" test -s "$SESSION_DIR/backdrop.id"
+    wait_until "the window manager to take in the desktop window" is_viewable "$(<"$SESSION_DIR/backdrop.id")"
 }

@@ -11,9 +11,21 @@
 # barrier proves the program has caught up, it checks that the program runs
 # (or ended with status 0 where a press on the exit coin may have ended
 # it), that one window is shown or one minimised with a taskbar entry, that
-# no window came, went or minimised without a press or a desktop act that
-# could have done it, that with every button up no control shows pressed,
-# and that no sanitizer spoke.
+# with every button up no control shows pressed, and that no sanitizer
+# spoke.
+#
+# ORBELO_STORM_FOCUS says whose rules the desktop keeps:
+#   default  its own, click-to-focus and all, as a player has it. A window
+#            manager that takes a press to focus a window may hand it on
+#            late, elsewhere, or not at all, so the storm cannot know which
+#            events reached the program: it checks what must hold whatever
+#            arrived. Presses beside the window land on a desktop window
+#            (backdrop.c), as on a desktop with icons, not on the root
+#            window, where some window managers open their menus.
+#   calm     openbox without its focus and menu bindings, where every event
+#            reaches the program as sent: then it checks too that no window
+#            came, went or minimised without a press or a desktop act that
+#            could have done it.
 #
 # ORBELO_STORM_SEED replays a storm (it is printed on failure);
 # ORBELO_REALSTORM_EVENTS sets its length. A program built with
@@ -27,9 +39,18 @@ LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/realstorm.lsan:print_s
 export LSAN_OPTIONS
 
 PROGRAM=$1
+BACKDROP=$(dirname "$PROGRAM")/tests/desktop/backdrop
 STORM_EVENTS=${ORBELO_REALSTORM_EVENTS:-2000}
+FOCUS=${ORBELO_STORM_FOCUS:-default}
+case $FOCUS in
+default) CAUSAL=0 ;;
+calm) CAUSAL=1 ;;
+*) fail "unknown focus rules '$FOCUS' in ORBELO_STORM_FOCUS" ;;
+esac
+[[ $FOCUS == default || $ORBELO_WM == openbox ]] || fail "only openbox can be calmed, not $ORBELO_WM"
 STORM_SEED=${ORBELO_STORM_SEED:-$(((RANDOM << 30 | RANDOM << 15 | RANDOM) % 2147483648))}
-echo "real-window storm of $STORM_EVENTS events from seed $STORM_SEED (replay: ORBELO_STORM_SEED=$STORM_SEED)"
+echo "real-window storm of $STORM_EVENTS events under $ORBELO_WM with its $FOCUS focus rules, from seed $STORM_SEED" \
+    "(replay: ORBELO_STORM_SEED=$STORM_SEED)"
 
 # The storm's own generator, so a seed replays the same events with any bash.
 RNG=$STORM_SEED
@@ -60,9 +81,11 @@ tell_replay() {
         echo "storm from seed $STORM_SEED failed at event #$EVENTS; the last events:"
         printf '  %s\n' "${TRAIL[@]}"
         [[ -z ${MAIN_STATE:-} ]] || echo "the windows when last read: $(describe_windows)"
+        xprop -root _NET_CLIENT_LIST_STACKING; xprop -id $ORBELO_WINDOW _NET_WM_STATE WM_STATE; import -window $ORBELO_WINDOW /tmp/own.png; xwininfo -id $ORBELO_WINDOW | grep -i "map\|state"
         [[ -z ${LOOK:-} ]] || echo "the last look at the window found not at rest:$LOOK"
         [[ ! -e $SESSION_DIR/shot.ppm ]] || { convert "$SESSION_DIR/shot.ppm" "$kept" && echo "the last screenshot: $kept"; }
-        echo "replay: ORBELO_STORM_SEED=$STORM_SEED ORBELO_REALSTORM_EVENTS=$STORM_EVENTS $0 $PROGRAM"
+        echo "replay: ORBELO_WM=$ORBELO_WM ORBELO_STORM_FOCUS=$FOCUS ORBELO_STORM_SEED=$STORM_SEED" \
+            "ORBELO_REALSTORM_EVENTS=$STORM_EVENTS $0 $PROGRAM"
     } >&2
 }
 trap 'status=$?; ((status == 0)) || tell_replay; end_session' EXIT
@@ -270,9 +293,7 @@ steal_focus_mid_press() {
 # the key from the help window.
 close_help() {
     send_mouse
-    xdotool windowactivate "$HELP_WINDOW"
-    wait_until "the help window to take the focus" active_window_is "$HELP_WINDOW"
-    xdotool key alt+F4
+    close_from_desktop key "$HELP_WINDOW"
     CAUSES[main]=1 MAYBE_SHOWN[main]=1
     note "Alt+F4 on the help window"
     reached "Alt+F4 on the help window"
@@ -321,7 +342,7 @@ burst() {
     local count=$1
     if [[ $SHOWN == help ]]; then
         below 3
-        if ((PICK == 0)); then
+        if ((PICK == 0)) && [[ -z $KEY_CLOSE_REFUSAL ]]; then
             below 2
             if ((PICK == 0)) && free_button; then
                 press
@@ -386,9 +407,9 @@ ended_or_at_rest() {
 }
 
 check_minimised() {
-    ((${CAUSES[minimise]:-0} > 0)) ||
+    ((!CAUSAL || ${CAUSES[minimise]:-0} > 0)) ||
         fail "the program was minimised with no press on M and no minimise from the desktop left to explain it: $(describe_windows)"
-    CAUSES[minimise]=$((CAUSES[minimise] - 1))
+    CAUSES[minimise]=$((${CAUSES[minimise]:-0} - 1))
     has_taskbar_entry "$MINIMISED" ||
         fail "the minimised window has no taskbar entry to bring it back: $(describe_windows)"
 }
@@ -408,7 +429,7 @@ ended_or_shown() {
 check_switch() {
     [[ $SHOWN == "$1" ]] && return 0
     local cause=${CAUSES[$SHOWN]:-}
-    [[ -n $cause ]] || fail "the $SHOWN window came in place of the $1 window with nothing that could do it"
+    [[ -n $cause ]] || ((!CAUSAL)) || fail "the $SHOWN window came in place of the $1 window with nothing that could do it"
     if [[ $SHOWN == help ]]; then
         reached "visits to the help window"
     else
@@ -441,7 +462,7 @@ check_end() {
 program_ended() {
     local status=0
     wait "$ORBELO_PID" || status=$?
-    [[ -n ${CAUSES[exit]:-} ]] || fail "the program ended (status $status) with no press on the exit coin"
+    [[ -n ${CAUSES[exit]:-} ]] || ((!CAUSAL)) || fail "the program ended (status $status) with no press on the exit coin"
     check_end "$status"
     note "the program ended; it is started again"
     reached "ends and new starts"
@@ -466,10 +487,8 @@ finish() {
         wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
     fi
     below 2
-    if ((PICK == 0)); then
-        xdotool windowactivate "$ORBELO_WINDOW"
-        wait_until "the main window to take the focus" active_window_is "$ORBELO_WINDOW"
-        xdotool key alt+F4
+    if ((PICK == 0)) && [[ -z $KEY_CLOSE_REFUSAL ]]; then
+        close_from_desktop key "$ORBELO_WINDOW"
         note "Alt+F4 on the main window"
     else
         X=267 Y=170
@@ -484,16 +503,17 @@ finish() {
     check_end "$status"
 }
 
-calm_desktop
+((!CAUSAL)) || calm_desktop
 # The window stands in the middle, at (170, 140): the storm's pointer keeps
 # to the screen between 100 and 380 from the top, clear of the other
 # program's windows above and below.
 start_session 640 480
-if desktop_opens_menus; then
-    [[ ${ORBELO_WM:-openbox} != openbox ]] || fail "openbox still opens its menus on the desktop"
-    echo "$ORBELO_WM opens menus on the desktop, where the storm presses: not tried"
-    exit 0
-fi
+# A compositor's X server has no desktop of its own to press on.
+((CAUSAL || COMPOSITOR)) || start_backdrop "$BACKDROP"
+! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"
+# Where the desktop's Alt+F4 cannot close a window, the storm leaves it out.
+KEY_CLOSE_REFUSAL=$(desktop_can_close key 2>&1) || true
+[[ -z $KEY_CLOSE_REFUSAL ]] || echo "$KEY_CLOSE_REFUSAL"
 learn_rest_pictures
 start_program
 started=$SECONDS
