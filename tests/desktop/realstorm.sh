@@ -81,7 +81,6 @@ tell_replay() {
         echo "storm from seed $STORM_SEED failed at event #$EVENTS; the last events:"
         printf '  %s\n' "${TRAIL[@]}"
         [[ -z ${MAIN_STATE:-} ]] || echo "the windows when last read: $(describe_windows)"
-        xprop -root _NET_CLIENT_LIST_STACKING; xprop -id $ORBELO_WINDOW _NET_WM_STATE WM_STATE; import -window $ORBELO_WINDOW /tmp/own.png; xwininfo -id $ORBELO_WINDOW | grep -i "map\|state"
         [[ -z ${LOOK:-} ]] || echo "the last look at the window found not at rest:$LOOK"
         [[ ! -e $SESSION_DIR/shot.ppm ]] || { convert "$SESSION_DIR/shot.ppm" "$kept" && echo "the last screenshot: $kept"; }
         echo "replay: ORBELO_WM=$ORBELO_WM ORBELO_STORM_FOCUS=$FOCUS ORBELO_STORM_SEED=$STORM_SEED" \
@@ -354,7 +353,22 @@ burst() {
         storm_event
     done
     let_go
+    below 2
+    ((PICK == 0)) || click_ball_last
     send_thief_away
+}
+
+# Half the bursts end as a player's turn mostly does: a click on the ball,
+# then the pointer off the window. Nothing moves over the window after that
+# release, so a hold whose release went astray still shows at the
+# checkpoint: the ball flashing.
+click_ball_last() {
+    free_button
+    X=150 Y=100
+    pointer_to_point
+    MOUSE+=("mouseclick $BUTTON" "mousemove 0 0")
+    send_mouse
+    note "click $BUTTON on the ball, and the pointer off the window"
 }
 
 # What the program shows at the last checkpoint: main, help or nothing.
