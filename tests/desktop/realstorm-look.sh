@@ -9,6 +9,12 @@
 
 ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)
 
+# Where the pointer rests off the program's window, on the screen: clear of
+# the other programs' windows, and of the screen's corners and edges, where
+# desktops act on the pointer alone (kwin opens its overview when the top
+# left corner is touched twice).
+AWAY="40 240"
+
 # Window places, in window coordinates.
 PLATE_V=(50 158 200 42)
 BALL_METAL_ON_PICTURE=(55 125 70 25)
@@ -280,7 +286,7 @@ calm_desktop() {
 desktop_opens_menus() {
     local before
     before=$(viewable_menus)
-    xdotool mousemove 0 0 click 2 click 3
+    xdotool mousemove $AWAY click 2 click 3
     wait_until "the window manager to frame a window" probe_is_framed
     (($(viewable_menus) > before))
 }

@@ -331,7 +331,7 @@ let_go() {
     while held_button; do
         release
     done
-    MOUSE+=("mousemove 0 0")
+    MOUSE+=("mousemove $AWAY")
     send_mouse
 }
 
@@ -366,7 +366,7 @@ click_ball_last() {
     free_button
     X=150 Y=100
     pointer_to_point
-    MOUSE+=("mouseclick $BUTTON" "mousemove 0 0")
+    MOUSE+=("mouseclick $BUTTON" "mousemove $AWAY")
     send_mouse
     note "click $BUTTON on the ball, and the pointer off the window"
 }
