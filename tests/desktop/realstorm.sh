@@ -341,7 +341,7 @@ burst() {
     local count=$1
     if [[ $SHOWN == help ]]; then
         below 3
-        if ((PICK == 0)) && [[ -z $KEY_CLOSE_REFUSAL ]]; then
+        if ((PICK == 0 && CLOSE_BY_KEY)); then
             below 2
             if ((PICK == 0)) && free_button; then
                 press
@@ -501,7 +501,7 @@ finish() {
         wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
     fi
     below 2
-    if ((PICK == 0)) && [[ -z $KEY_CLOSE_REFUSAL ]]; then
+    if ((PICK == 0 && CLOSE_BY_KEY)); then
         close_from_desktop key "$ORBELO_WINDOW"
         note "Alt+F4 on the main window"
     else
@@ -525,9 +525,10 @@ start_session 640 480
 # A compositor's X server has no desktop of its own to press on.
 ((CAUSAL || COMPOSITOR)) || start_backdrop "$BACKDROP"
 ! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"
-# Where the desktop's Alt+F4 cannot close a window, the storm leaves it out.
-KEY_CLOSE_REFUSAL=$(desktop_can_close key 2>&1) || true
-[[ -z $KEY_CLOSE_REFUSAL ]] || echo "$KEY_CLOSE_REFUSAL"
+# Where the desktop's Alt+F4 cannot close a window, the storm leaves it out
+# (and says why).
+CLOSE_BY_KEY=1
+desktop_can_close key || CLOSE_BY_KEY=0
 learn_rest_pictures
 start_program
 started=$SECONDS
