@@ -196,10 +196,11 @@ is_red() {
 # barrier makes sure of where.
 THIEF_AREA=()
 barrier() {
-    # A compositor's screenshot shows the program's windows alone, and no
-    # other program's window can cover them there: the waits for the
+    # Where the look comes from the windows' own pixels, no other program's
+    # window can cover them, and a compositing desktop redraws a window it
+    # uncovers from those pixels, without the program: the waits for the
     # windows to settle and the controls to rest stand in for it.
-    if ((COMPOSITOR)); then
+    if ((LOOK_AT_WINDOWS)); then
         desktop_caught_up
         program_alive || return 1
         screenshot "$1"

@@ -25,9 +25,3 @@ foreach(wm seed IN ZIP_LISTS window_managers storm_seeds)
         TIMEOUT 600 ENVIRONMENT "ORBELO_WM=${wm};ORBELO_STORM_SEED=${seed};ORBELO_REALSTORM_EVENTS=600"
         LABELS "desktop;wm-${wm}" SKIP_RETURN_CODE 77)
 endforeach()
-# Under mutter the storm finds faults not yet mended, now and then, on a
-# loaded machine: a ball still flashing once every button is up (mutter 43,
-# seed 917542165, event 324), and a window brought back from the taskbar
-# that the screen does not show (mutter 48, the same seed, event 463). Run
-# by hand until they are.
-set_tests_properties(desktop_mutter_realstorm PROPERTIES DISABLED TRUE)

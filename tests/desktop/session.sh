@@ -53,13 +53,17 @@ if ((COMPOSITOR)); then
 fi
 # Further arguments for the X server, set before start_session.
 XVFB_ARGS=()
+# Where the screenshots come from: the screen, or the program's windows' own
+# pixels laid at their places (see screenshot_of_windows), as under a
+# compositor, whose rootless XWayland has no picture of its root window.
+LOOK_AT_WINDOWS=$COMPOSITOR
 SESSION_DIR=$(mktemp -d)
 # What runs on the session's display: the program and whatever else a test
 # starts there.
 SESSION_PIDS=()
 # What the session stands on.
 XVFB_PID="" WM_PID="" BUS_PID="" WM_SIGNAL=""
-# A compositor's screen size: a rootless XWayland's root window shows nothing.
+# The screen's size, for a picture of it made of the windows alone.
 SCREEN_SIZE=""
 # Held open and never written: reading it with a timeout is a sleep without
 # starting a process.
@@ -242,6 +246,7 @@ start_x_server() {
     read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
     exec {displayfd}>&-
     export DISPLAY=":$number"
+    SCREEN_SIZE=$1x$2
     # The first key sent through XTEST switches the server's keyboard over
     # to the XTEST device, and the server tells its clients the keyboard
     # changed. Window managers then take their keys again, and the key that
@@ -455,7 +460,7 @@ window_geometry() {
 # the test itself where the desktop has a gradient behind the window
 # (mutter's takes over a second a shot).
 screenshot() {
-    if ((COMPOSITOR)); then
+    if ((LOOK_AT_WINDOWS)); then
         screenshot_of_windows "$1"
     else
         import -window root -define png:compression-level=0 -define png:compression-filter=0 "$1"
