@@ -23,12 +23,12 @@ wait_until "the help window to be viewable" is_viewable "$help"
 wait_until "the main window to be hidden" is_unmapped "$ORBELO_WINDOW"
 
 # Some desktops (mutter) offer no minimise for a window without a taskbar
-# entry; there the player cannot get here.
+# entry; there the player cannot get here, and nothing is left to test.
 wait_until "the desktop to manage the help window" is_managed "$help"
 if has_property '_NET_WM_ALLOWED_ACTIONS(ATOM) =' -id "$help" _NET_WM_ALLOWED_ACTIONS &&
     ! has_property _NET_WM_ACTION_MINIMIZE -id "$help" _NET_WM_ALLOWED_ACTIONS; then
-    echo "the desktop offers no minimise for the help window"
-    exit 0
+    echo "SKIP ($ORBELO_WM): the desktop offers no minimise for the help window" >&2
+    exit 77
 fi
 
 xdotool windowminimize "$help"
