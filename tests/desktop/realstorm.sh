@@ -39,8 +39,6 @@ LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/realstorm.lsan:print_s
 export LSAN_OPTIONS
 
 PROGRAM=$1
-BACKDROP=$(dirname "$PROGRAM")/tests/desktop/backdrop
-COMPOSITING=$(dirname "$PROGRAM")/tests/desktop/compositing
 STORM_EVENTS=${ORBELO_REALSTORM_EVENTS:-2000}
 FOCUS=${ORBELO_STORM_FOCUS:-default}
 case $FOCUS in
@@ -523,22 +521,8 @@ finish() {
 # to the screen between 100 and 380 from the top, clear of the other
 # program's windows above and below.
 start_session 640 480
-# Under a compositing desktop (kwin, mutter and xfwm4 as they start) the
-# screen is the compositor's picture of the windows, made in its own time
-# from their pixels: the storm judges what the program drew, the windows'
-# own pixels. mutter, on a loaded machine, now and then kept on the screen a
-# ball flashing while the window held it at rest (a repaint of the
-# program's put the screen right), or showed nothing where it had brought
-# the window back, mapped and focused: no fault of the program's.
-compositing=0
-"$COMPOSITING" || compositing=$?
-case $compositing in
-0) LOOK_AT_WINDOWS=1 ;;
-1) ;;
-*) fail "cannot tell whether a compositing manager draws the screen" ;;
-esac
 # A compositor's X server has no desktop of its own to press on.
-((CAUSAL || COMPOSITOR)) || start_backdrop "$BACKDROP"
+((CAUSAL || COMPOSITOR)) || start_backdrop "$DESKTOP_HELPERS/backdrop"
 ! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"
 # Where the desktop's Alt+F4 cannot close a window, the storm leaves it out
 # (and says why).

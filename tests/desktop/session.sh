@@ -55,8 +55,12 @@ fi
 XVFB_ARGS=()
 # Where the screenshots come from: the screen, or the program's windows' own
 # pixels laid at their places (see screenshot_of_windows), as under a
-# compositor, whose rootless XWayland has no picture of its root window.
+# compositor, whose rootless XWayland has no picture of its root window, and
+# under a compositing window manager (see start_session).
 LOOK_AT_WINDOWS=$COMPOSITOR
+# The session's own X helpers, built beside the program a desktop test is
+# given (its first argument) in the build tree.
+DESKTOP_HELPERS=$(dirname "${1:-.}")/tests/desktop
 SESSION_DIR=$(mktemp -d)
 # What runs on the session's display: the program and whatever else a test
 # starts there.
@@ -230,7 +234,26 @@ start_session() {
     wait_until "the window manager to frame a window" wm_alive_and probe_is_framed
     if ((COMPOSITOR)); then
         start_compositor_keyboard
+    elif [[ -x $DESKTOP_HELPERS/compositing ]]; then
+        look_at_windows_if_composited
     fi
+}
+
+# Under a compositing window manager (kwin, mutter and xfwm4 as they start)
+# the screen is the compositor's picture of the windows, made in its own time
+# from their pixels: the tests judge what the program drew, the windows' own
+# pixels. mutter on Xvfb now and then keeps an old picture of a window on
+# the screen (a ball flashing that the window holds at rest, until the
+# window paints again), or shows nothing where it has brought a window
+# back, mapped and focused; a plain X client with no toolkit meets the same.
+look_at_windows_if_composited() {
+    local status=0
+    "$DESKTOP_HELPERS/compositing" || status=$?
+    case $status in
+    0) LOOK_AT_WINDOWS=1 ;;
+    1) ;;
+    *) fail "cannot tell whether a compositing manager draws the screen" ;;
+    esac
 }
 
 start_x_server() {
