@@ -3,6 +3,7 @@
 
 #include "clockseededrandom.h"
 #include "program.h"
+#include "shownfaces.h"
 #include "windowsystem.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // takes its built-in generic theme on every desktop; a theme the player
     // names in QT_QPA_PLATFORMTHEME is still honoured.
     QGuiApplication::setDesktopSettingsAware(false);
+    loadOnlyShownFaces();
     // Orbelo reads no command line, and Qt is given none either: it would
     // act on its own options (-title, -stylesheet FILE, -platform, …). Qt
     // gets the program's name alone, which names the window's class; a

@@ -4,22 +4,19 @@
 #include "facefallback.h"
 
 #include <QFontDatabase>
-#include <QHash>
 
 QFont availableFace(QFont font)
 {
     // Asking fontconfig is dear, and the forms ask for one face only.
-    static QHash<QString, QString> found;
-    const QString wanted = font.family();
-    auto family = found.constFind(wanted);
-    if (family == found.constEnd()) {
-        const QString standIn = QStringLiteral("Isabella");
-        family = found.insert(wanted, QFontDatabase::hasFamily(wanted)    ? wanted
-                                      : QFontDatabase::hasFamily(standIn) ? standIn
-                                                                          : QStringLiteral("serif"));
-    }
-    if (*family != wanted) {
-        font.setFamily(*family);
+    static const QString family = [] {
+        for (const char *face : numberFaces) {
+            if (QFontDatabase::hasFamily(QLatin1String(face)))
+                return QString::fromLatin1(face);
+        }
+        return QString::fromLatin1(numberFaceLastResort);
+    }();
+    if (family != font.family()) {
+        font.setFamily(family);
         font.setStyleHint(QFont::Serif);
     }
     return font;

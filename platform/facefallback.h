@@ -5,8 +5,13 @@
 
 #include <QFont>
 
-// The font with its face where the system has it; else a packaged face of
-// a pen-cut look that suits the runes ("Isabella") stands in, then the
-// generic serif. Naming the stand-in at once spares Qt a search through
-// every installed font for a fallback, a good part of the start-up.
+// The faces the numbers are drawn in, the first the system has: the one the
+// forms ask for, then a packaged face of a pen-cut look that suits the runes;
+// where it has neither, the generic serif.
+inline constexpr const char *numberFaces[] = {"Viking", "Isabella"};
+inline constexpr char numberFaceLastResort[] = "serif";
+
+// The font with the first of the number faces the system has. Naming the
+// stand-in at once spares Qt a search through every installed font for a
+// fallback, a good part of the start-up.
 QFont availableFace(QFont font);

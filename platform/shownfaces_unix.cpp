@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Orbelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shownfaces.h"
+
+#include "facefallback.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <utility>
+
+// Qt reads its fonts from fontconfig's current configuration. Before Qt
+// starts, the player's configuration is loaded whole, with all its fonts,
+// and asked which files hold the faces Orbelo shows: a look-up in
+// fontconfig's caches, not the enumeration that fills Qt's database. Qt is
+// then given the same configuration again (the same rules, so the faces are
+// drawn with the same hinting and anti-aliasing) holding those files alone.
+
+namespace {
+
+template<typename T, void (*release)(T *)>
+struct Release
+{
+    void operator()(T *object) const { release(object); }
+};
+using Config = std::unique_ptr<FcConfig, Release<FcConfig, FcConfigDestroy>>;
+using Pattern = std::unique_ptr<FcPattern, Release<FcPattern, FcPatternDestroy>>;
+using ObjectSet = std::unique_ptr<FcObjectSet, Release<FcObjectSet, FcObjectSetDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, Release<FcFontSet, FcFontSetDestroy>>;
+
+QByteArray fileOf(const FcPattern *font)
+{
+    FcChar8 *file = nullptr;
+    return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch ? QByteArray(reinterpret_cast<char *>(file))
+                                                                         : QByteArray();
+}
+
+// Every file of the family among the player's fonts.
+QByteArrayList filesOfFamily(FcConfig *fonts, const char *family)
+{
+    const Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    const ObjectSet objects(FcObjectSetBuild(FC_FILE, nullptr));
+    const FontSet found(FcFontList(fonts, pattern.get(), objects.get()));
+    QByteArrayList files;
+    for (int i = 0; found && i < found->nfont; ++i)
+        files << fileOf(found->fonts[i]);
+    return files;
+}
+
+// The file fontconfig gives for the family under the player's rules: what
+// Qt draws a family in that no font of its database bears the name of.
+QByteArray matchedFile(FcConfig *fonts, const char *family)
+{
+    const Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcConfigSubstitute(fonts, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(fonts, pattern.get(), &result));
+    return match ? fileOf(match.get()) : QByteArray();
+}
+
+// The files of the faces Orbelo shows: those of the first number face the
+// player has, else the file of the generic serif; and that of Qt's generic
+// sans, the face of the program's own look, which the error report's box is
+// written in.
+QByteArrayList shownFiles(FcConfig *fonts)
+{
+    QByteArrayList files;
+    for (const char *face : numberFaces) {
+        files = filesOfFamily(fonts, face);
+        if (!files.isEmpty())
+            break;
+    }
+    if (files.isEmpty())
+        files << matchedFile(fonts, numberFaceLastResort);
+    files << matchedFile(fonts, "Sans Serif");
+    files.removeAll(QByteArray());
+    return files;
+}
+
+// Qt's configuration reads none of the fonts folders: a folder's cache,
+// once read, stays mapped for as long as the program runs, and one folder
+// may hold thousands of fonts (Noto's does).
+constexpr char noFontsFolders[] =
+    "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+
+} // namespace
+
+void loadOnlyShownFaces()
+{
+    QByteArrayList files;
+    {
+        const Config everything(FcInitLoadConfigAndFonts());
+        if (!everything)
+            return;
+        files = shownFiles(everything.get());
+        // Releasing the player's whole configuration here unmaps the caches
+        // of all their fonts again, before Qt starts.
+    }
+    const Config shown(FcInitLoadConfig());
+    if (!shown || files.isEmpty()
+        || !FcConfigParseAndLoadFromMemory(shown.get(), reinterpret_cast<const FcChar8 *>(noFontsFolders), FcTrue))
+        return;
+    // Each file is read anew, as fontconfig reads a font it finds no cache
+    // for: a fraction of a millisecond for the few of them.
+    for (const QByteArray &file : std::as_const(files))
+        FcConfigAppFontAddFile(shown.get(), reinterpret_cast<const FcChar8 *>(file.constData()));
+    // The faces were chosen once: a font installed meanwhile must not bring
+    // every font back at fontconfig's next look for changes.
+    FcConfigSetRescanInterval(shown.get(), 0);
+    // The configuration is fontconfig's own from here; Qt releases it at its
+    // end.
+    FcConfigSetCurrent(shown.get());
+}
