@@ -39,7 +39,8 @@ QByteArray fileOf(const FcPattern *font)
                                                                          : QByteArray();
 }
 
-// Every file of the family among the player's fonts.
+// Every file of the family among the player's fonts, each once (a
+// collection lists its file for each of its faces).
 QByteArrayList filesOfFamily(FcConfig *fonts, const char *family)
 {
     const Pattern pattern(FcPatternCreate());
@@ -47,8 +48,11 @@ QByteArrayList filesOfFamily(FcConfig *fonts, const char *family)
     const ObjectSet objects(FcObjectSetBuild(FC_FILE, nullptr));
     const FontSet found(FcFontList(fonts, pattern.get(), objects.get()));
     QByteArrayList files;
-    for (int i = 0; found && i < found->nfont; ++i)
-        files << fileOf(found->fonts[i]);
+    for (int i = 0; found && i < found->nfont; ++i) {
+        const QByteArray file = fileOf(found->fonts[i]);
+        if (!files.contains(file))
+            files << file;
+    }
     return files;
 }
 
@@ -79,6 +83,7 @@ QByteArrayList shownFiles(FcConfig *fonts)
     }
     if (files.isEmpty())
         files << matchedFile(fonts, numberFaceLastResort);
+    // The name Qt's own look gives its font.
     files << matchedFile(fonts, "Sans Serif");
     files.removeAll(QByteArray());
     return files;
