@@ -521,6 +521,14 @@ finish() {
 # to the screen between 100 and 380 from the top, clear of the other
 # program's windows above and below.
 start_session 640 480
+# Under a compositing desktop the screen is the compositor's picture of the
+# windows, made in its own time from their pixels: the storm judges what the
+# program drew, the windows' own pixels. mutter, on a loaded machine, now and
+# then kept on the screen a ball flashing while the window held it at rest
+# (a repaint of the program's put the screen right), or showed nothing where
+# it had brought the window back, mapped and focused: no fault of the
+# program's.
+((!COMPOSITED)) || LOOK_AT_WINDOWS=1
 # A compositor's X server has no desktop of its own to press on.
 ((CAUSAL || COMPOSITOR)) || start_backdrop "$DESKTOP_HELPERS/backdrop"
 ! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"

@@ -55,9 +55,10 @@ fi
 XVFB_ARGS=()
 # Where the screenshots come from: the screen, or the program's windows' own
 # pixels laid at their places (see screenshot_of_windows), as under a
-# compositor, whose rootless XWayland has no picture of its root window, and
-# under a compositing window manager (see start_session).
+# compositor, whose rootless XWayland has no picture of its root window.
 LOOK_AT_WINDOWS=$COMPOSITOR
+# Whether a compositing window manager draws the screen (see start_session).
+COMPOSITED=0
 # The session's own X helpers, built beside the program a desktop test is
 # given (its first argument) in the build tree.
 DESKTOP_HELPERS=$(dirname "${1:-.}")/tests/desktop
@@ -235,25 +236,14 @@ start_session() {
     if ((COMPOSITOR)); then
         start_compositor_keyboard
     elif [[ -x $DESKTOP_HELPERS/compositing ]]; then
-        look_at_windows_if_composited
+        local status=0
+        "$DESKTOP_HELPERS/compositing" || status=$?
+        case $status in
+        0) COMPOSITED=1 ;;
+        1) ;;
+        *) fail "cannot tell whether a compositing manager draws the screen" ;;
+        esac
     fi
-}
-
-# Under a compositing window manager (kwin, mutter and xfwm4 as they start)
-# the screen is the compositor's picture of the windows, made in its own time
-# from their pixels: the tests judge what the program drew, the windows' own
-# pixels. mutter on Xvfb now and then keeps an old picture of a window on
-# the screen (a ball flashing that the window holds at rest, until the
-# window paints again), or shows nothing where it has brought a window
-# back, mapped and focused; a plain X client with no toolkit meets the same.
-look_at_windows_if_composited() {
-    local status=0
-    "$DESKTOP_HELPERS/compositing" || status=$?
-    case $status in
-    0) LOOK_AT_WINDOWS=1 ;;
-    1) ;;
-    *) fail "cannot tell whether a compositing manager draws the screen" ;;
-    esac
 }
 
 start_x_server() {
@@ -524,10 +514,27 @@ pixels_hash() {
 
 # wait_for_screen DESCRIPTION PNG PREDICATE...: takes screenshots into PNG
 # until PREDICATE PNG succeeds.
+# Under a compositing window manager (kwin, mutter and xfwm4 as they start)
+# the screen is the compositor's picture of the windows, made in its own time
+# from their pixels. mutter on Xvfb now and then keeps an old picture of a
+# window on the screen (a ball flashing that the window holds at rest, until
+# the window paints again), or shows nothing where it has brought a window
+# back, mapped and focused; a plain X client with no toolkit meets the same.
+# There the screen is given a few seconds, and then what the program drew is
+# judged: the windows' own pixels. The screen stays the first judge, since
+# what it shows is what the player acts on: a window a compositor is still
+# fading in may not take a press yet.
+COMPOSITOR_GRACE_SECONDS=3
 wait_for_screen() {
-    local what=$1 png=$2
+    local what=$1 png=$2 since=$SECONDS
     shift 2
-    shot_and_check() { screenshot "$png" && "$@" "$png"; }
+    shot_and_check() {
+        if ((COMPOSITED && SECONDS - since >= COMPOSITOR_GRACE_SECONDS)); then
+            screenshot_of_windows "$png"
+        else
+            screenshot "$png"
+        fi && "$@" "$png"
+    }
     wait_until "$what" shot_and_check "$@"
 }
 
