@@ -247,18 +247,31 @@ start_session() {
 }
 
 start_x_server() {
+    command -v xauth >/dev/null || fail "xauth is not installed (Debian: xauth)"
+    # The server lets in only the session's own clients, those holding its
+    # cookie. A display's number is taken again by the next test as soon as
+    # the server is gone, and a client of the old session may outlive it:
+    # kwin, crashing as its display goes, starts itself again, and would
+    # take the next test's screen as its own.
+    export XAUTHORITY=$SESSION_DIR/xauthority
+    local cookie
+    cookie=$(mcookie)
+    # The server takes every cookie of the file, whatever display it names.
+    : >"$XAUTHORITY"
+    xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
     exec {displayfd}<> <(:)
     # -noreset: with the default, the server resets whenever its last client
     # leaves, and a reset drops every connection still being set up. A poll
     # of the root window that ends just as the window manager connects then
     # takes the window manager's display away from it.
-    Xvfb -displayfd "$displayfd" -screen 0 "$1x$2x24" -nolisten tcp -noreset "${XVFB_ARGS[@]}" \
-        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$displayfd" -screen 0 "$1x$2x24" -nolisten tcp -noreset -auth "$XAUTHORITY" \
+        "${XVFB_ARGS[@]}" >"$SESSION_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local number=""
     read -r -t "$DEADLINE_SECONDS" number <&"$displayfd" || fail "Xvfb did not start"
     exec {displayfd}>&-
     export DISPLAY=":$number"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
     SCREEN_SIZE=$1x$2
     # The first key sent through XTEST switches the server's keyboard over
     # to the XTEST device, and the server tells its clients the keyboard
