@@ -250,9 +250,10 @@ start_x_server() {
     command -v xauth >/dev/null || fail "xauth is not installed (Debian: xauth)"
     # The server lets in only the session's own clients, those holding its
     # cookie. A display's number is taken again by the next test as soon as
-    # the server is gone, and a client of the old session may outlive it:
-    # kwin, crashing as its display goes, starts itself again, and would
-    # take the next test's screen as its own.
+    # the server is gone, and a client of the old session may outlive it and
+    # reach the new server: with tests side by side, kwin, mutter and xfwm4
+    # found another window manager or compositor on their new screen now
+    # and then, and ended or fought it.
     export XAUTHORITY=$SESSION_DIR/xauthority
     local cookie
     cookie=$(mcookie)
