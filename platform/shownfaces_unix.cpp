@@ -14,11 +14,12 @@
 #include <utility>
 
 // Qt reads its fonts from fontconfig's current configuration. Before Qt
-// starts, the player's configuration is loaded whole, with all its fonts,
-// and asked which files hold the faces Orbelo shows: a look-up in
-// fontconfig's caches, not the enumeration that fills Qt's database. Qt is
-// then given the same configuration again (the same rules, so the faces are
-// drawn with the same hinting and anti-aliasing) holding those files alone.
+// starts, the player's configuration is loaded with all its fonts, read from
+// fontconfig's caches, and asked which files hold the faces Orbelo shows: a
+// look-up, not the enumeration that fills Qt's database. The same
+// configuration (the same rules, so the faces are drawn with the same
+// hinting and anti-aliasing) is then left holding those files alone, and
+// made the one Qt reads.
 
 namespace {
 
@@ -89,9 +90,9 @@ QByteArrayList shownFiles(FcConfig *fonts)
     return files;
 }
 
-// Qt's configuration reads none of the fonts folders: a folder's cache,
-// once read, stays mapped for as long as the program runs, and one folder
-// may hold thousands of fonts (Noto's does).
+// Qt's configuration reads none of the fonts folders as its system fonts:
+// a folder's cache, once read, stays mapped for as long as the program runs,
+// and one folder may hold thousands of fonts (Noto's does).
 constexpr char noFontsFolders[] =
     "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
 
@@ -99,27 +100,33 @@ constexpr char noFontsFolders[] =
 
 void loadOnlyShownFaces()
 {
-    QByteArrayList files;
-    {
-        const Config everything(FcInitLoadConfigAndFonts());
-        if (!everything)
-            return;
-        files = shownFiles(everything.get());
-        // Releasing the player's whole configuration here unmaps the caches
-        // of all their fonts again, before Qt starts.
-    }
-    const Config shown(FcInitLoadConfig());
-    if (!shown || files.isEmpty()
-        || !FcConfigParseAndLoadFromMemory(shown.get(), reinterpret_cast<const FcChar8 *>(noFontsFolders), FcTrue))
+    const Config config(FcInitLoadConfig());
+    if (!config)
+        return;
+    // The player's fonts come in as the configuration's application fonts,
+    // which can be let go again: its system fonts, once read, stay for good.
+    // The folders are listed first, since each read adds those below it.
+    QByteArrayList folders;
+    FcStrList *configured = FcConfigGetFontDirs(config.get());
+    while (const FcChar8 *folder = FcStrListNext(configured))
+        folders << QByteArray(reinterpret_cast<const char *>(folder));
+    FcStrListDone(configured);
+    for (const QByteArray &folder : std::as_const(folders))
+        FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8 *>(folder.constData()));
+    const QByteArrayList files = shownFiles(config.get());
+    // Unmaps the caches of all the player's fonts again, before Qt starts.
+    FcConfigAppFontClear(config.get());
+    if (files.isEmpty()
+        || !FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8 *>(noFontsFolders), FcTrue))
         return;
     // Each file is read anew, as fontconfig reads a font it finds no cache
     // for: a fraction of a millisecond for the few of them.
-    for (const QByteArray &file : std::as_const(files))
-        FcConfigAppFontAddFile(shown.get(), reinterpret_cast<const FcChar8 *>(file.constData()));
+    for (const QByteArray &file : files)
+        FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8 *>(file.constData()));
     // The faces were chosen once: a font installed meanwhile must not bring
     // every font back at fontconfig's next look for changes.
-    FcConfigSetRescanInterval(shown.get(), 0);
+    FcConfigSetRescanInterval(config.get(), 0);
     // The configuration is fontconfig's own from here; Qt releases it at its
     // end.
-    FcConfigSetCurrent(shown.get());
+    FcConfigSetCurrent(config.get());
 }
