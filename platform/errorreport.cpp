@@ -4,6 +4,7 @@
 #include "errorreport.h"
 
 #include "runtimeerror.h"
+#include "shownfaces.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +25,7 @@ void reportAndEnd(const RuntimeError &error)
     // The box's own button would read "OK" wherever Qt's translations are
     // missing; its text is ours, like the message.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Orbelo"), text);
+    box.setFont(plainFace());
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();
     QApplication::exit(1);

@@ -3,10 +3,17 @@
 
 #pragma once
 
+#include <QFont>
+
 // Called before the application exists. Qt's font database takes in every
 // font the system has when it starts, and on a desktop with thousands of
-// fonts that is most of the start-up; Orbelo shows two faces, the numbers'
-// and the plain one of the error report. This leaves Qt just those: the
-// same faces, chosen by the player's own font configuration as Qt would
-// have chosen them among all the fonts. Nothing is written anywhere.
+// fonts that is most of the start-up, while the windows show one face, the
+// numbers'. This leaves Qt just that one: the same face, chosen by the
+// player's own font configuration as Qt would have chosen it among all the
+// fonts. Nothing is written anywhere.
 void loadOnlyShownFaces();
+
+// The desktop's plain face, which the error report's box is written in:
+// Qt's own font, in the face it would have taken among all the player's
+// fonts. The first call takes that face into Qt's fonts.
+QFont plainFace();

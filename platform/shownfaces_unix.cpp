@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,11 +18,11 @@
 
 // Qt reads its fonts from fontconfig's current configuration. Before Qt
 // starts, the player's configuration is loaded with all its fonts, read from
-// fontconfig's caches, and asked which files hold the faces Orbelo shows: a
+// fontconfig's caches, and asked which files hold the numbers' face: a
 // look-up, not the enumeration that fills Qt's database. The same
-// configuration (the same rules, so the faces are drawn with the same
-// hinting and anti-aliasing) is then left holding those files alone, and
-// made the one Qt reads.
+// configuration (the same rules, so the face is drawn with the same hinting
+// and anti-aliasing) is then left holding those files alone, and made the
+// one Qt reads.
 
 namespace {
 
@@ -70,24 +73,36 @@ QByteArray matchedFile(FcConfig *fonts, const char *family)
     return match ? fileOf(match.get()) : QByteArray();
 }
 
-// The files of the faces Orbelo shows: those of the first number face the
-// player has, else the file of the generic serif; and that of Qt's generic
-// sans, the face of the program's own look, which the error report's box is
-// written in.
-QByteArrayList shownFiles(FcConfig *fonts)
+// The files of the numbers' face: those of the first number face the player
+// has, else the file of the generic serif.
+QByteArrayList numberFaceFiles(FcConfig *fonts)
 {
-    QByteArrayList files;
     for (const char *face : numberFaces) {
-        files = filesOfFamily(fonts, face);
+        const QByteArrayList files = filesOfFamily(fonts, face);
         if (!files.isEmpty())
-            break;
+            return files;
     }
-    if (files.isEmpty())
-        files << matchedFile(fonts, numberFaceLastResort);
-    // The name Qt's own look gives its font.
-    files << matchedFile(fonts, "Sans Serif");
-    files.removeAll(QByteArray());
-    return files;
+    const QByteArray serif = matchedFile(fonts, numberFaceLastResort);
+    return serif.isEmpty() ? QByteArrayList() : QByteArrayList{serif};
+}
+
+// The player's configuration, with every font of theirs taken in as its
+// application fonts, which can be let go again: its system fonts, once read,
+// stay for good. fontconfig reads them from its caches.
+Config withEveryFont()
+{
+    Config config(FcInitLoadConfig());
+    if (!config)
+        return config;
+    // The folders are listed first, since each read adds those below it.
+    QByteArrayList folders;
+    FcStrList *configured = FcConfigGetFontDirs(config.get());
+    while (const FcChar8 *folder = FcStrListNext(configured))
+        folders << QByteArray(reinterpret_cast<const char *>(folder));
+    FcStrListDone(configured);
+    for (const QByteArray &folder : std::as_const(folders))
+        FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8 *>(folder.constData()));
+    return config;
 }
 
 // Qt's configuration reads none of the fonts folders as its system fonts:
@@ -100,20 +115,10 @@ constexpr char noFontsFolders[] =
 
 void loadOnlyShownFaces()
 {
-    const Config config(FcInitLoadConfig());
+    const Config config = withEveryFont();
     if (!config)
         return;
-    // The player's fonts come in as the configuration's application fonts,
-    // which can be let go again: its system fonts, once read, stay for good.
-    // The folders are listed first, since each read adds those below it.
-    QByteArrayList folders;
-    FcStrList *configured = FcConfigGetFontDirs(config.get());
-    while (const FcChar8 *folder = FcStrListNext(configured))
-        folders << QByteArray(reinterpret_cast<const char *>(folder));
-    FcStrListDone(configured);
-    for (const QByteArray &folder : std::as_const(folders))
-        FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8 *>(folder.constData()));
-    const QByteArrayList files = shownFiles(config.get());
+    const QByteArrayList files = numberFaceFiles(config.get());
     // Unmaps the caches of all the player's fonts again, before Qt starts.
     FcConfigAppFontClear(config.get());
     if (files.isEmpty()
@@ -129,4 +134,23 @@ void loadOnlyShownFaces()
     // The configuration is fontconfig's own from here; Qt releases it at its
     // end.
     FcConfigSetCurrent(config.get());
+}
+
+QFont plainFace()
+{
+    // Looked up once, in the player's whole configuration: the start left it
+    // out of Qt's fonts.
+    static const QString family = [] {
+        const Config config = withEveryFont();
+        // The name Qt's own look gives its font.
+        const QByteArray file = config ? matchedFile(config.get(), "Sans Serif") : QByteArray();
+        if (file.isEmpty())
+            return QString();
+        return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QFile::decodeName(file)))
+            .value(0);
+    }();
+    QFont font = QGuiApplication::font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    return font;
 }

@@ -15,8 +15,9 @@
 #include <cstring>
 
 // The faces the program draws in, as Qt chooses them: the numbers' and the
-// plain face of its look, and how many families Qt's database holds. One
-// start each, since the choice is made once, before the application.
+// plain face of the error report, and how many families Qt's database holds
+// once the windows have their face. One start each, since the choice is
+// made once, before the application.
 struct FacesSeen
 {
     QString numbers;
@@ -27,15 +28,19 @@ struct FacesSeen
 namespace {
 
 // The report of one start: `tst_shownfaces report` starts as the program
-// does, `tst_shownfaces report-every-font` with Qt's whole database.
+// does, `tst_shownfaces report-every-font` with Qt's whole database, where
+// the report's box was written in Qt's own font.
 int report(bool everyFont, int argc, char *argv[])
 {
     if (!everyFont)
         loadOnlyShownFaces();
     QGuiApplication app(argc, argv);
     const QFont numbers = availableFace(QFont(QString::fromLatin1(numberFaces[0]), 36));
-    std::printf("%s\n%s\n%lld\n", qPrintable(QFontInfo(numbers).family()), qPrintable(QFontInfo(QFont()).family()),
-                static_cast<long long>(QFontDatabase::families().size()));
+    const QString numbersFamily = QFontInfo(numbers).family();
+    const qsizetype families = QFontDatabase::families().size();
+    const QFont plain = everyFont ? QFont() : plainFace();
+    std::printf("%s\n%s\n%lld\n", qPrintable(numbersFamily), qPrintable(QFontInfo(plain).family()),
+                static_cast<long long>(families));
     return 0;
 }
 
@@ -134,8 +139,8 @@ void TestShownFaces::sameFacesAsAmongEveryFont()
     QCOMPARE(shown.numbers, everyFont.numbers);
     QVERIFY(!everyFont.plain.isEmpty());
     QCOMPARE(shown.plain, everyFont.plain);
-    // The faces and Qt's three generic names.
-    QVERIFY2(shown.families <= 6, qPrintable(QString::number(shown.families)));
+    // The numbers' face and Qt's three generic names.
+    QVERIFY2(shown.families <= 4, qPrintable(QString::number(shown.families)));
 }
 
 int main(int argc, char *argv[])
