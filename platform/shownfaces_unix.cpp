@@ -107,9 +107,11 @@ Config withEveryFont()
 
 // Qt's configuration reads none of the fonts folders as its system fonts:
 // a folder's cache, once read, stays mapped for as long as the program runs,
-// and one folder may hold thousands of fonts (Noto's does).
+// and one folder may hold thousands of fonts (Noto's does). Every folder and
+// file has an absolute name; fontconfig 2.15 lets the fonts of a folder's
+// cache through a bare "*".
 constexpr char noFontsFolders[] =
-    "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+    "<fontconfig><selectfont><rejectfont><glob>/*</glob></rejectfont></selectfont></fontconfig>";
 
 } // namespace
 
