@@ -5,9 +5,9 @@
 
 #include <QGuiApplication>
 
-// Qt's font database on Windows takes in only the families' names at start,
-// from the system's list, and reads a family's faces when one is asked for;
-// there is no configuration of the player's to narrow.
+// Qt's font database on Windows lists the system's families at start, with
+// nothing a program can hand it in place of that list; it reads a family's
+// faces when one is asked for. The plain face is Qt's own font.
 void loadOnlyShownFaces()
 {
 }
