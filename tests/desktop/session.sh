@@ -535,9 +535,8 @@ pixels_hash() {
 # the window paints again), or shows nothing where it has brought a window
 # back, mapped and focused; a plain X client with no toolkit meets the same.
 # There the screen is given a few seconds, and then what the program drew is
-# judged: the windows' own pixels. The screen stays the first judge, since
-# what it shows is what the player acts on: a window a compositor is still
-# fading in may not take a press yet.
+# judged: the windows' own pixels. The screen stays the first judge: it is
+# what the player sees and acts on.
 COMPOSITOR_GRACE_SECONDS=3
 wait_for_screen() {
     local what=$1 png=$2 since=$SECONDS
