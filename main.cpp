@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     int qtArgumentCount = 1;
     char *qtArguments[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     QApplication app(qtArgumentCount, qtArguments);
+    addNumberFace();
     // The window's icon theme is compiled in (see assets/orbelo.qrc), and
     // nothing else of Orbelo's asks for a theme icon. Looking in the system's
     // folders too would read the system hicolor index, some 650 folders long,

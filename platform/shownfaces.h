@@ -17,3 +17,10 @@ void loadOnlyShownFaces();
 // Qt's own font, in the face it would have taken among all the player's
 // fonts. The first call takes that face into Qt's fonts.
 QFont plainFace();
+
+// Called once the application exists. Windows has no package to bring the
+// numbers' stand-in face, so Isabella travels beside orbelo.exe and joins the
+// program's fonts here, before any window asks for it; without the file the
+// numbers take the generic serif, as on a Linux system without the face.
+// Elsewhere the system's fonts hold it.
+void addNumberFace();

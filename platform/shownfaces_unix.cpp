@@ -156,3 +156,7 @@ QFont plainFace()
         font.setFamily(family);
     return font;
 }
+
+void addNumberFace()
+{
+}

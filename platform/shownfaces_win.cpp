@@ -3,6 +3,8 @@
 
 #include "shownfaces.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 // Qt's font database on Windows lists the system's families at start, with
@@ -15,4 +17,9 @@ void loadOnlyShownFaces()
 QFont plainFace()
 {
     return QGuiApplication::font();
+}
+
+void addNumberFace()
+{
+    QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() + QLatin1String("/Isabella.ttf"));
 }
