@@ -77,6 +77,7 @@ private slots:
 
     void controlAt_data();
     void controlAt();
+    void desktopCloseRunsTheExitCommand();
 
     void playerSees_data();
     void playerSees();
@@ -228,6 +229,15 @@ void TestOrbelo::controlAt()
     }
     const QWidget *found = f.window.dispatch().controlAt(point);
     QCOMPARE(found ? found->objectName() : QString(), control);
+}
+
+// The desktop's close ends the program the way the exit coin does: through
+// the one command the program gives for it.
+void TestOrbelo::desktopCloseRunsTheExitCommand()
+{
+    OrbeloFixture f;
+    QVERIFY(f.window.close());
+    QCOMPARE(f.commandsRun, QStringList({"exit"}));
 }
 
 void TestOrbelo::playerSees_data()

@@ -5,7 +5,6 @@
 
 #include "facefallback.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
@@ -15,6 +14,7 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
     , m_exit(m_controls.S, m_controls.SH, commands.exit)
     , m_minimise(m_controls.M, m_controls.MH, commands.minimise)
     , m_help(m_controls.F, m_controls.FH, commands.help)
+    , m_exitCommand(commands.exit)
     , m_dispatch(this)
 {
     for (CaptionLabel *label : {m_controls.Orbelus, m_controls.Plus, m_controls.Orbeluss, m_controls.Pluss}) {
@@ -28,10 +28,11 @@ Orbelo::Orbelo(RollRules &rules, const MainCommands &commands, QWidget *parent)
     m_dispatch.setTarget(m_controls.F, &m_help);
 }
 
-// A close from the desktop (Alt+F4, the taskbar's close) ends the program,
-// as the exit coin does, rather than leave it running with no window.
+// A close from the desktop (Alt+F4, the taskbar's close) ends the program
+// through the exit coin's own command, rather than leave it running with no
+// window.
 void Orbelo::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    QApplication::exit(0);
+    m_exitCommand();
 }

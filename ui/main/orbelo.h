@@ -15,6 +15,8 @@
 #include "skinnedwindow.h"
 #include "ui_orbelo.h"
 
+#include <functional>
+
 class RollRules;
 
 class Orbelo : public SkinnedWindow
@@ -37,6 +39,8 @@ private:
     ImageButton m_exit;
     ImageButton m_minimise;
     ImageButton m_help;
+    // The exit coin's command, which a close from the desktop runs too.
+    std::function<void()> m_exitCommand;
     // Last: built once its targets are, and gone before they are.
     MouseDispatch m_dispatch;
 };
