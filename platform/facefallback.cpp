@@ -4,6 +4,9 @@
 #include "facefallback.h"
 
 #include <QFontDatabase>
+#include <QStringList>
+
+#include <optional>
 
 QFont availableFace(QFont font)
 {
@@ -15,9 +18,22 @@ QFont availableFace(QFont font)
         }
         return QString::fromLatin1(numberFaceLastResort);
     }();
+    // A face of one weight is asked for at that weight. Asked for another,
+    // Qt on Windows takes the face for a near miss and, looking for a better
+    // one under another name, reads every family the system has, one by one:
+    // a tenth of a second among a few hundred fonts under wine. Isabella is of
+    // medium weight, and the forms ask for the normal.
+    static const std::optional<QFont::Weight> onlyWeight = [] () -> std::optional<QFont::Weight> {
+        const QStringList styles = QFontDatabase::styles(family);
+        if (styles.size() != 1)
+            return std::nullopt;
+        return QFont::Weight(QFontDatabase::weight(family, styles.first()));
+    }();
     if (family != font.family()) {
         font.setFamily(family);
         font.setStyleHint(QFont::Serif);
     }
+    if (onlyWeight)
+        font.setWeight(*onlyWeight);
     return font;
 }

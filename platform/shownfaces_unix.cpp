@@ -13,15 +13,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
 // Qt reads its fonts from fontconfig's current configuration. Before Qt
-// starts, the player's configuration is loaded with all its fonts, read from
-// fontconfig's caches, and asked which files hold the numbers' face: a
-// look-up, not the enumeration that fills Qt's database. The same
-// configuration (the same rules, so the face is drawn with the same hinting
-// and anti-aliasing) is then left holding those files alone, and made the
+// starts, the player's configuration is loaded without its fonts, and the
+// caches of its fonts folders are looked through for the files of the
+// numbers' face: a look-up, not the enumeration that fills Qt's database.
+// The same configuration (the same rules, so the face is drawn with the same
+// hinting and anti-aliasing) is then given those files alone, and made the
 // one Qt reads.
 
 namespace {
@@ -43,22 +45,106 @@ QByteArray fileOf(const FcPattern *font)
                                                                          : QByteArray();
 }
 
-// Every file of the family among the player's fonts, each once (a
-// collection lists its file for each of its faces).
-QByteArrayList filesOfFamily(FcConfig *fonts, const char *family)
+// fontconfig's own test for a family named in a list: the same name, case
+// and blanks aside. Thousands of names go through it, without a copy.
+bool sameFamily(const char *name, const char *other)
 {
-    const Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
-    const ObjectSet objects(FcObjectSetBuild(FC_FILE, nullptr));
-    const FontSet found(FcFontList(fonts, pattern.get(), objects.get()));
-    QByteArrayList files;
-    for (int i = 0; found && i < found->nfont; ++i) {
-        const QByteArray file = fileOf(found->fonts[i]);
-        if (!files.contains(file))
-            files << file;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (;; ++name, ++other) {
+        while (*name == ' ')
+            ++name;
+        while (*other == ' ')
+            ++other;
+        if (lower(*name) != lower(*other))
+            return false;
+        if (!*name)
+            return true;
     }
-    return files;
 }
+
+// The number faces' files among the player's fonts, face by face, each file
+// once (a collection lists its file for each of its faces). The caches of
+// their fonts folders are walked as they are: taking them into a
+// configuration would check each of thousands of fonts against the player's
+// rules on the way, and listing a family would go through them all again.
+// fontconfig keeps those checks to itself: a number face that the player's
+// rules reject (by its file's name, say) is still found.
+class NumberFaceFiles
+{
+public:
+    explicit NumberFaceFiles(FcConfig *fonts) : m_fonts(fonts)
+    {
+        m_files.resize(std::size(numberFaces));
+        FcStrList *configured = FcConfigGetFontDirs(fonts);
+        while (const FcChar8 *folder = FcStrListNext(configured))
+            read(QByteArray(reinterpret_cast<const char *>(folder)));
+        FcStrListDone(configured);
+    }
+
+    // Those of the first number face the player has.
+    QByteArrayList first() const
+    {
+        for (const QByteArrayList &files : m_files)
+            if (!files.isEmpty())
+                return files;
+        return {};
+    }
+
+private:
+    void read(const QByteArray &folder)
+    {
+        if (m_read.contains(folder))
+            return;
+        m_read << folder;
+        // Reads the folder itself where its cache is missing or out of date,
+        // as fontconfig would.
+        FcCache *cache = FcDirCacheRead(reinterpret_cast<const FcChar8 *>(folder.constData()), FcFalse, m_fonts);
+        if (!cache)
+            return;
+        // A cache made for the folder under another name (a copied or
+        // relocated tree) names its files under that one.
+        const bool relocated = folder != reinterpret_cast<const char *>(FcCacheDir(cache));
+        if (const FontSet fonts{FcCacheCopySet(cache)}) {
+            for (int i = 0; i < fonts->nfont; ++i)
+                take(fonts->fonts[i], relocated ? folder : QByteArray());
+        }
+        QByteArrayList subfolders;
+        for (int i = 0; i < FcCacheNumSubdir(cache); ++i)
+            subfolders << QByteArray(reinterpret_cast<const char *>(FcCacheSubdir(cache, i)));
+        FcDirCacheUnload(cache);
+        for (const QByteArray &subfolder : std::as_const(subfolders))
+            read(relocated ? folder + '/' + subfolder.mid(subfolder.lastIndexOf('/') + 1) : subfolder);
+    }
+
+    void take(FcPattern *font, const QByteArray &relocatedTo)
+    {
+        FcPatternIter families;
+        if (!FcPatternFindIter(font, &families, FC_FAMILY))
+            return;
+        for (int n = 0, count = FcPatternIterValueCount(font, &families); n < count; ++n) {
+            FcValue family;
+            if (FcPatternIterGetValue(font, &families, n, &family, nullptr) != FcResultMatch
+                || family.type != FcTypeString)
+                continue;
+            const auto face = std::ranges::find_if(numberFaces, [&family](const char *face) {
+                return sameFamily(face, reinterpret_cast<const char *>(family.u.s));
+            });
+            if (face == std::end(numberFaces))
+                continue;
+            QByteArray file = fileOf(font);
+            if (!relocatedTo.isEmpty())
+                file = relocatedTo + file.mid(file.lastIndexOf('/'));
+            QByteArrayList &files = m_files[face - std::begin(numberFaces)];
+            if (!file.isEmpty() && !files.contains(file))
+                files << file;
+            return;
+        }
+    }
+
+    FcConfig *m_fonts;
+    QList<QByteArrayList> m_files;
+    QByteArrayList m_read;
+};
 
 // The file fontconfig gives for the family under the player's rules: what
 // Qt draws a family in that no font of its database bears the name of.
@@ -71,19 +157,6 @@ QByteArray matchedFile(FcConfig *fonts, const char *family)
     FcResult result = FcResultNoMatch;
     const Pattern match(FcFontMatch(fonts, pattern.get(), &result));
     return match ? fileOf(match.get()) : QByteArray();
-}
-
-// The files of the numbers' face: those of the first number face the player
-// has, else the file of the generic serif.
-QByteArrayList numberFaceFiles(FcConfig *fonts)
-{
-    for (const char *face : numberFaces) {
-        const QByteArrayList files = filesOfFamily(fonts, face);
-        if (!files.isEmpty())
-            return files;
-    }
-    const QByteArray serif = matchedFile(fonts, numberFaceLastResort);
-    return serif.isEmpty() ? QByteArrayList() : QByteArrayList{serif};
 }
 
 // The player's configuration, with every font of theirs taken in as its
@@ -105,6 +178,19 @@ Config withEveryFont()
     return config;
 }
 
+// The files of the numbers' face: those of the first number face the player
+// has, else the file of the generic serif, which only the whole of their
+// fonts can tell.
+QByteArrayList numberFaceFiles(FcConfig *rules)
+{
+    const QByteArrayList files = NumberFaceFiles(rules).first();
+    if (!files.isEmpty())
+        return files;
+    const Config config = withEveryFont();
+    const QByteArray serif = config ? matchedFile(config.get(), numberFaceLastResort) : QByteArray();
+    return serif.isEmpty() ? QByteArrayList() : QByteArrayList{serif};
+}
+
 // Qt's configuration reads none of the fonts folders as its system fonts:
 // a folder's cache, once read, stays mapped for as long as the program runs,
 // and one folder may hold thousands of fonts (Noto's does). Every folder and
@@ -117,12 +203,10 @@ constexpr char noFontsFolders[] =
 
 void loadOnlyShownFaces()
 {
-    const Config config = withEveryFont();
+    const Config config(FcInitLoadConfig());
     if (!config)
         return;
     const QByteArrayList files = numberFaceFiles(config.get());
-    // Unmaps the caches of all the player's fonts again, before Qt starts.
-    FcConfigAppFontClear(config.get());
     if (files.isEmpty()
         || !FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8 *>(noFontsFolders), FcTrue))
         return;
