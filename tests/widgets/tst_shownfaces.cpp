@@ -104,17 +104,24 @@ void TestShownFaces::sameFacesAsAmongEveryFont_data()
     QTest::addColumn<QString>("fonts");
     QTest::addColumn<QString>("numbers");
     // The player's own fonts folder holds a face named as the forms ask: the
-    // test's names a face of the system's so at the scan.
-    const QString viking = QStringLiteral(
-        "<include>/etc/fonts/fonts.conf</include><dir>%1</dir>"
-        "<match target=\"scan\"><test name=\"file\" compare=\"contains\"><string>%1</string></test>"
-        "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>%2</string></edit></match>")
-                                .arg(m_dir.filePath(QStringLiteral("own-fonts")), QLatin1String(numberFaces[0]));
+    // test's names a face of the system's so at the scan. fontconfig and Qt
+    // take a family's name whatever its case.
     QDir().mkpath(m_dir.filePath(QStringLiteral("own-fonts")));
     QFile::copy(QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf"),
                 m_dir.filePath(QStringLiteral("own-fonts/Klaudia.ttf")));
-    QTest::newRow("the forms' face in the player's folder")
-        << playerConfig(m_dir, QStringLiteral("viking"), viking) << QString::fromLatin1(numberFaces[0]);
+    const auto ownFaceNamed = [this](const QString &config, const QString &family) {
+        return playerConfig(
+            m_dir, config,
+            QStringLiteral(
+                "<include>/etc/fonts/fonts.conf</include><dir>%1</dir>"
+                "<match target=\"scan\"><test name=\"file\" compare=\"contains\"><string>%1</string></test>"
+                "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>%2</string></edit></match>")
+                .arg(m_dir.filePath(QStringLiteral("own-fonts")), family));
+    };
+    const QString viking = QString::fromLatin1(numberFaces[0]);
+    QTest::newRow("the forms' face in the player's folder") << ownFaceNamed(QStringLiteral("viking"), viking) << viking;
+    QTest::newRow("the forms' face named in capitals")
+        << ownFaceNamed(QStringLiteral("capitals"), viking.toUpper()) << viking;
     QTest::newRow("the system's fonts") << playerConfig(m_dir, QStringLiteral("system"),
                                                         QStringLiteral("<include>/etc/fonts/fonts.conf</include>"))
                                         << QString::fromLatin1(numberFaces[1]);
@@ -136,7 +143,9 @@ void TestShownFaces::sameFacesAsAmongEveryFont()
     const FacesSeen everyFont = started(QStringLiteral("report-every-font"), fonts);
     const FacesSeen shown = started(QStringLiteral("report"), fonts);
     QCOMPARE(everyFont.numbers, numbers);
-    QCOMPARE(shown.numbers, everyFont.numbers);
+    // Among others, Qt names a face found under another case as it was asked
+    // for; alone, by its own name.
+    QVERIFY2(shown.numbers.compare(everyFont.numbers, Qt::CaseInsensitive) == 0, qPrintable(shown.numbers));
     QVERIFY(!everyFont.plain.isEmpty());
     QCOMPARE(shown.plain, everyFont.plain);
     // The numbers' face and Qt's three generic names.
