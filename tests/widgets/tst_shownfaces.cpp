@@ -105,23 +105,25 @@ void TestShownFaces::sameFacesAsAmongEveryFont_data()
     QTest::addColumn<QString>("numbers");
     // The player's own fonts folder holds a face named as the forms ask: the
     // test's names a face of the system's so at the scan. fontconfig and Qt
-    // take a family's name whatever its case.
-    QDir().mkpath(m_dir.filePath(QStringLiteral("own-fonts")));
-    QFile::copy(QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf"),
-                m_dir.filePath(QStringLiteral("own-fonts/Klaudia.ttf")));
+    // take a family's name whatever its case. A folder for each name, since
+    // fontconfig keeps a folder's fonts as first scanned.
     const auto ownFaceNamed = [this](const QString &config, const QString &family) {
+        const QString folder = m_dir.filePath(config + QLatin1String("-fonts"));
+        QDir().mkpath(folder);
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf"),
+                    folder + QLatin1String("/Klaudia.ttf"));
         return playerConfig(
             m_dir, config,
             QStringLiteral(
                 "<include>/etc/fonts/fonts.conf</include><dir>%1</dir>"
                 "<match target=\"scan\"><test name=\"file\" compare=\"contains\"><string>%1</string></test>"
                 "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>%2</string></edit></match>")
-                .arg(m_dir.filePath(QStringLiteral("own-fonts")), family));
+                .arg(folder, family));
     };
     const QString viking = QString::fromLatin1(numberFaces[0]);
     QTest::newRow("the forms' face in the player's folder") << ownFaceNamed(QStringLiteral("viking"), viking) << viking;
     QTest::newRow("the forms' face named in capitals")
-        << ownFaceNamed(QStringLiteral("capitals"), viking.toUpper()) << viking;
+        << ownFaceNamed(QStringLiteral("capitals"), viking.toUpper()) << viking.toUpper();
     QTest::newRow("the system's fonts") << playerConfig(m_dir, QStringLiteral("system"),
                                                         QStringLiteral("<include>/etc/fonts/fonts.conf</include>"))
                                         << QString::fromLatin1(numberFaces[1]);
@@ -143,9 +145,7 @@ void TestShownFaces::sameFacesAsAmongEveryFont()
     const FacesSeen everyFont = started(QStringLiteral("report-every-font"), fonts);
     const FacesSeen shown = started(QStringLiteral("report"), fonts);
     QCOMPARE(everyFont.numbers, numbers);
-    // Among others, Qt names a face found under another case as it was asked
-    // for; alone, by its own name.
-    QVERIFY2(shown.numbers.compare(everyFont.numbers, Qt::CaseInsensitive) == 0, qPrintable(shown.numbers));
+    QCOMPARE(shown.numbers, everyFont.numbers);
     QVERIFY(!everyFont.plain.isEmpty());
     QCOMPARE(shown.plain, everyFont.plain);
     // The numbers' face and Qt's three generic names.
