@@ -176,11 +176,13 @@ void TestOrbelo::labels()
     QCOMPARE(label->isVisible(), shown);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QVERIFY(!label->autoFillBackground());
-    // "Viking" where the system has it, else its packaged stand-in.
-    QCOMPARE(QFontInfo(label->font()).family(),
-             QFontDatabase::hasFamily("Viking") ? QStringLiteral("Viking") : QStringLiteral("Isabella"));
+    // "Viking" where the system has it, else its packaged stand-in, at the
+    // face's own weight: the forms ask for the normal, and Isabella is of
+    // medium weight alone.
+    const bool viking = QFontDatabase::hasFamily("Viking");
+    QCOMPARE(QFontInfo(label->font()).family(), viking ? QStringLiteral("Viking") : QStringLiteral("Isabella"));
     QCOMPARE(QFontInfo(label->font()).pixelSize(), pixelSize);
-    QCOMPARE(QFontInfo(label->font()).weight(), int(QFont::Normal));
+    QCOMPARE(QFontInfo(label->font()).weight(), int(viking ? QFont::Normal : QFont::Medium));
     QVERIFY(!QFontInfo(label->font()).italic());
     // The box takes the size of its text and sits centred on its place.
     QCOMPARE(label->size(), label->sizeHint());
