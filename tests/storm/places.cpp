@@ -40,14 +40,14 @@ const Place Outside[] = {
 
 } // namespace
 
-const Place &pickPlace(bool onHelp, SplitMix &random)
+const Place &pickPlace(bool onHelp, SplitMix64 &random)
 {
     const std::span<const Place> own = onHelp ? std::span<const Place>(OnHelp) : std::span<const Place>(OnMain);
     const std::size_t index = random.below(static_cast<std::uint32_t>(own.size() + std::size(Outside)));
     return index < own.size() ? own[index] : Outside[index - own.size()];
 }
 
-QPoint pointIn(const Place &place, SplitMix &random)
+QPoint pointIn(const Place &place, SplitMix64 &random)
 {
     const QRect &area = place.area;
     const QPoint point(area.x() + static_cast<int>(random.below(static_cast<std::uint32_t>(area.width()))),
