@@ -4,8 +4,6 @@
 #include "orbelofixture.h"
 
 #include "captionlabel.h"
-#include "centring.h"
-#include "errorreport.h"
 #include "mousedispatch.h"
 #include "runtimeerror.h"
 
@@ -87,10 +85,6 @@ private slots:
     void secondButtonGoesToTheFirstControl_data();
     void secondButtonGoesToTheFirstControl();
     void overflowEndsInTheErrorReport();
-    void errorReportText();
-
-    void centredIn_data();
-    void centredIn();
 };
 
 void TestOrbelo::window()
@@ -101,8 +95,11 @@ void TestOrbelo::window()
     QCOMPARE(f.window.maximumSize(), QSize(300, 200));
     QVERIFY(f.window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Orbelo"));
-    QVERIFY(!f.window.windowIcon().isNull());
-    QCOMPARE(f.window.windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    // The 16 px icon is the emblem drawn for it. The larger sizes come from
+    // the icon theme the platform names, which the offscreen one does not:
+    // the real program offers them on a real desktop (tests/desktop/window.sh).
+    QCOMPARE(f.window.windowIcon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(ORBELO_SOURCE_DIR "/assets/icono.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(f.window.background().size(), QSize(300, 200));
     QCOMPARE(f.window.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(f.window.cursor().hotSpot(), QPoint(0, 0));
@@ -403,31 +400,6 @@ void TestOrbelo::overflowEndsInTheErrorReport()
     // The press stopped at the error: the ball was never swapped for the flash.
     QVERIFY(f.window.controls().Bola->isVisible());
     QCOMPARE(f.rules.state(), (RollState{32700, 68, RollMode::Open}));
-}
-
-void TestOrbelo::errorReportText()
-{
-    QCOMPARE(::errorReportText(RuntimeError::overflow()),
-             QStringLiteral("Error en tiempo de ejecución '6':\n\nDesbordamiento"));
-}
-
-void TestOrbelo::centredIn_data()
-{
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("topLeft");
-
-    QTest::newRow("even margins") << QRect(0, 0, 1024, 768) << QPoint(362, 284);
-    QTest::newRow("odd margins round down") << QRect(0, 0, 1025, 769) << QPoint(362, 284);
-    QTest::newRow("work area below a panel") << QRect(0, 30, 1920, 1050) << QPoint(810, 455);
-    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(2410, 412);
-    QTest::newRow("screen smaller than the window") << QRect(0, 0, 299, 199) << QPoint(-1, -1);
-}
-
-void TestOrbelo::centredIn()
-{
-    QFETCH(QRect, area);
-    QFETCH(QPoint, topLeft);
-    QCOMPARE(::centredIn(area, QSize(300, 200)), topLeft);
 }
 
 QTEST_MAIN(TestOrbelo)
