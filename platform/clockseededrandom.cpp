@@ -3,8 +3,6 @@
 
 #include "clockseededrandom.h"
 
-#include "splitmix64.h"
-
 #include <chrono>
 #include <random>
 
@@ -25,19 +23,16 @@ std::uint64_t clockNanoseconds()
 } // namespace
 
 ClockSeededRandom::ClockSeededRandom()
-    : m_state(entropySeed())
+    : m_stream(entropySeed())
 {
 }
 
 void ClockSeededRandom::reseedFromClock()
 {
-    m_state = SplitMix64::finalise(m_state ^ SplitMix64::finalise(clockNanoseconds()));
+    m_stream.stir(clockNanoseconds());
 }
 
 float ClockSeededRandom::next()
 {
-    m_state += SplitMix64::Gamma;
-    // 24 bits fill a float's mantissa exactly, so every value is < 1 and
-    // all 2^24 steps are equally likely.
-    return static_cast<float>(SplitMix64::finalise(m_state) >> 40) * 0x1p-24f;
+    return m_stream.unit();
 }

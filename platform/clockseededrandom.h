@@ -4,8 +4,7 @@
 #pragma once
 
 #include "randomsource.h"
-
-#include <cstdint>
+#include "splitmix64.h"
 
 // Seeded once from the OS entropy source. A reseed mixes the clock into the
 // running state instead of replacing it, so two reseeds inside one clock tick
@@ -20,5 +19,5 @@ public:
     float next() override;
 
 private:
-    std::uint64_t m_state;
+    SplitMix64 m_stream;
 };

@@ -82,6 +82,15 @@ QRect areaOf(const Control &control, const QWidget *window)
             size};
 }
 
+const Control &named(std::span<const Control> controls, const char *name)
+{
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [&](const Control &c) { return qstrcmp(c.name, name) == 0; });
+    if (found == controls.end())
+        qFatal("the storm's record of the forms has no control %s", name);
+    return *found;
+}
+
 // The last shown control listed that holds the point is the front-most.
 Target targetAt(std::span<const Control> controls, const QWidget *window, QPoint point, const RollState &roll)
 {
@@ -90,10 +99,8 @@ Target targetAt(std::span<const Control> controls, const QWidget *window, QPoint
         if (!shownAtRest(control.atRest, roll) || !areaOf(control, window).contains(point))
             continue;
         if (control.onPicture) {
-            const auto picture = std::find_if(controls.begin(), controls.end(), [&](const Control &c) {
-                return qstrcmp(c.name, control.onPicture) == 0;
-            });
-            if (!shownAtRest(picture->atRest, roll) || !picture->place.contains(point))
+            const Control &picture = named(controls, control.onPicture);
+            if (!shownAtRest(picture.atRest, roll) || !picture.place.contains(point))
                 continue;
         }
         front = &control;
@@ -102,6 +109,16 @@ Target targetAt(std::span<const Control> controls, const QWidget *window, QPoint
 }
 
 } // namespace
+
+QRect FormLayout::mainPlace(const char *control)
+{
+    return named(Main, control).place;
+}
+
+QRect FormLayout::helpPlace(const char *control)
+{
+    return named(Help, control).place;
+}
 
 HoldModel::Target FormLayout::mainTargetAt(const QWidget &window, QPoint point, const RollState &roll)
 {

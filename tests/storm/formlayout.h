@@ -6,6 +6,8 @@
 #include "rollstate.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -14,6 +16,13 @@ class QWidget;
 // It answers which control a first press reaches, so a dispatch that picks
 // the wrong one of two stacked controls disagrees with it.
 namespace FormLayout {
+
+// Both windows' size: they share one parchment.
+inline constexpr QSize WindowSize{300, 200};
+
+// Where the form places a control, in window coordinates.
+QRect mainPlace(const char *control);
+QRect helpPlace(const char *control);
 
 // The control of the main window at rest under point, given the roll it
 // shows; window is read only for the size its numbers' text gives them.

@@ -2,52 +2,97 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places.h"
 
+#include "formlayout.h"
+
+#include <array>
 #include <span>
 
 namespace {
 
-const Place OnMain[] = {
-    {"the exit coin", QRect(235, 140, 65, 60), false},
-    {"the minimise coin", QRect(236, 0, 64, 60), true},
-    {"the help coin", QRect(0, 136, 60, 64), true},
-    {"the marker", QRect(0, 0, 60, 60), false},
-    {"the ball", QRect(60, 10, 175, 180), false},
-    // The ball's right edge lies under the exit and minimise coins.
-    {"the ball's edge", QRect(235, 10, 5, 180), true},
-    {"the total", QRect(133, 82, 40, 30), false},
-    {"the small number", QRect(140, 51, 24, 24), false},
-    {"the background left", QRect(0, 60, 60, 76), false},
-    {"the background right", QRect(240, 60, 60, 80), false},
-    {"the background above the ball", QRect(60, 0, 176, 10), false},
-    {"the background below the ball", QRect(60, 190, 175, 10), false},
-};
+// The rectangle from one pixel to another, both included.
+constexpr QRect spanning(int left, int top, int right, int bottom)
+{
+    return {QPoint(left, top), QPoint(right, bottom)};
+}
 
-const Place OnHelp[] = {
-    {"the return plate", QRect(50, 158, 200, 42), true},
-    {"the help page", QRect(0, 0, 300, 158), false},
-    {"beside the plate left", QRect(0, 158, 50, 42), false},
-    {"beside the plate right", QRect(250, 158, 50, 42), false},
-};
+// The middle of a number's box, which holds whatever number it shows.
+QRect middleOf(const QRect &place, QSize size)
+{
+    const QPointF centre = QRectF(place).center();
+    return {QPoint(static_cast<int>(centre.x()) - size.width() / 2, static_cast<int>(centre.y()) - size.height() / 2),
+            size};
+}
+
+constexpr QRect Window(QPoint(), FormLayout::WindowSize);
+
+// Each a part of the storm's record of the form, or what lies between.
+std::span<const Place> mainPlaces()
+{
+    static const auto places = [] {
+        using FormLayout::mainPlace;
+        const QRect ball = mainPlace("Bola");
+        const QRect exit = mainPlace("S");
+        const QRect minimise = mainPlace("M");
+        const QRect help = mainPlace("F");
+        const QRect marker = mainPlace("C");
+        return std::array{
+            Place{"the exit coin", exit, false},
+            Place{"the minimise coin", minimise, true},
+            Place{"the help coin", help, true},
+            Place{"the marker", marker, false},
+            Place{"the ball", spanning(ball.left(), ball.top(), exit.left() - 1, ball.bottom()), false},
+            // The ball's right edge lies under the exit and minimise coins.
+            Place{"the ball's edge", spanning(exit.left(), ball.top(), ball.right(), ball.bottom()), true},
+            Place{"the total", middleOf(mainPlace("Orbelus"), {40, 30}), false},
+            Place{"the small number", middleOf(mainPlace("Plus"), {24, 24}), false},
+            Place{"the background left", spanning(0, marker.bottom() + 1, ball.left() - 1, help.top() - 1), false},
+            Place{"the background right",
+                  spanning(ball.right() + 1, minimise.bottom() + 1, Window.right(), exit.top() - 1), false},
+            Place{"the background above the ball", spanning(ball.left(), 0, minimise.left() - 1, ball.top() - 1),
+                  false},
+            Place{"the background below the ball",
+                  spanning(ball.left(), ball.bottom() + 1, exit.left() - 1, Window.bottom()), false},
+        };
+    }();
+    return places;
+}
+
+std::span<const Place> helpPlaces()
+{
+    static const auto places = [] {
+        const QRect back = FormLayout::helpPlace("V");
+        return std::array{
+            Place{"the return plate", back, true},
+            Place{"the help page", spanning(0, 0, Window.right(), back.top() - 1), false},
+            Place{"beside the plate left", spanning(0, back.top(), back.left() - 1, Window.bottom()), false},
+            Place{"beside the plate right", spanning(back.right() + 1, back.top(), Window.right(), Window.bottom()),
+                  false},
+        };
+    }();
+    return places;
+}
 
 // The screen around the window: while a button is held, the window keeps
 // the pointer's events wherever it goes.
-const Place Outside[] = {
-    {"above the window", QRect(-40, -40, 380, 40), false},
-    {"below the window", QRect(-40, 200, 380, 40), false},
-    {"left of the window", QRect(-40, 0, 40, 200), false},
-    {"right of the window", QRect(300, 0, 40, 200), false},
+constexpr int Around = 40;
+constexpr std::array Outside{
+    Place{"above the window", spanning(-Around, -Around, Window.right() + Around, -1), false},
+    Place{"below the window", spanning(-Around, Window.bottom() + 1, Window.right() + Around, Window.bottom() + Around),
+          false},
+    Place{"left of the window", spanning(-Around, 0, -1, Window.bottom()), false},
+    Place{"right of the window", spanning(Window.right() + 1, 0, Window.right() + Around, Window.bottom()), false},
 };
 
 } // namespace
 
-const Place &pickPlace(bool onHelp, SplitMix &random)
+const Place &pickPlace(bool onHelp, SplitMix64 &random)
 {
-    const std::span<const Place> own = onHelp ? std::span<const Place>(OnHelp) : std::span<const Place>(OnMain);
-    const std::size_t index = random.below(static_cast<std::uint32_t>(own.size() + std::size(Outside)));
+    const std::span<const Place> own = onHelp ? helpPlaces() : mainPlaces();
+    const std::size_t index = random.below(static_cast<std::uint32_t>(own.size() + Outside.size()));
     return index < own.size() ? own[index] : Outside[index - own.size()];
 }
 
-QPoint pointIn(const Place &place, SplitMix &random)
+QPoint pointIn(const Place &place, SplitMix64 &random)
 {
     const QRect &area = place.area;
     const QPoint point(area.x() + static_cast<int>(random.below(static_cast<std::uint32_t>(area.width()))),

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "splitmix.h"
+#include "splitmix64.h"
 
 #include <QPoint>
 #include <QRect>
@@ -19,6 +19,6 @@ struct Place
 
 // Any control, the bare background or the outside of the main or the help
 // window, each place as likely as any other.
-const Place &pickPlace(bool onHelp, SplitMix &random);
+const Place &pickPlace(bool onHelp, SplitMix64 &random);
 
-QPoint pointIn(const Place &place, SplitMix &random);
+QPoint pointIn(const Place &place, SplitMix64 &random);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "randomsource.h"
-#include "splitmix.h"
+#include "splitmix64.h"
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ public:
     std::int16_t lastFace() const { return m_lastFace; }
 
 private:
-    SplitMix m_random;
+    SplitMix64 m_random;
     std::uint64_t m_draws = 0;
     std::int16_t m_lastFace = 0;
 };

@@ -5,7 +5,7 @@
 #include "deliverywatch.h"
 #include "program.h"
 #include "seededdie.h"
-#include "splitmix.h"
+#include "splitmix64.h"
 #include "stormevent.h"
 #include "windowcensus.h"
 
@@ -62,7 +62,7 @@ private:
     void tally(const StormEvent &event, Qt::MouseButtons heldBefore);
     QString fault();
 
-    SplitMix m_random;
+    SplitMix64 m_random;
     SeededDie m_die;
     Program m_program;
     DeliveryWatch m_watch;

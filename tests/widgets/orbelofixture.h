@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "controlpoints.h"
 #include "orbelo.h"
 #include "rollrules.h"
 #include "scriptedrandom.h"
@@ -38,9 +39,6 @@ struct OrbeloFixture
     void roll(std::int16_t face)
     {
         random.queueFace(face);
-        click(BallPoint);
+        click(OnBall);
     }
-
-    // On the ball's metal, clear of the numbers.
-    static constexpr QPoint BallPoint{110, 150};
 };

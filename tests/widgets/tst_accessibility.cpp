@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orbelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controlpoints.h"
 #include "program.h"
 #include "scriptedrandom.h"
 
@@ -29,10 +30,10 @@ struct ShownProgram
         program.mainWindow().show();
         if (!QTest::qWaitForWindowExposed(&program.mainWindow()))
             qFatal("the main window was not exposed");
-        QTest::mouseClick(&program.mainWindow(), Qt::LeftButton, {}, QPoint(30, 170));
+        QTest::mouseClick(&program.mainWindow(), Qt::LeftButton, {}, OnF);
         if (!program.helpWindow())
             qFatal("the help coin opened no help window");
-        QTest::mouseClick(program.helpWindow(), Qt::LeftButton, {}, QPoint(150, 180));
+        QTest::mouseClick(program.helpWindow(), Qt::LeftButton, {}, OnV);
     }
 };
 
@@ -154,13 +155,13 @@ void TestAccessibility::numbersFollowEveryRelease()
     Orbelo &main = m_shown->program.mainWindow();
     const Ui::Orbelo &c = main.controls();
     m_shown->random.queueFace(97);
-    QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(110, 150));
+    QTest::mouseClick(&main, Qt::LeftButton, {}, OnBall);
     QCOMPARE(accessibleText(c.Orbelus, QAccessible::Name), QStringLiteral("97"));
     QCOMPARE(accessibleText(main.controls().A, QAccessible::Name), QStringLiteral("Tirada abierta"));
     QVERIFY(!(QAccessible::queryAccessibleInterface(c.A)->state().invisible));
     QVERIFY(QAccessible::queryAccessibleInterface(c.C)->state().invisible);
     m_shown->random.queueFace(40);
-    QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(110, 150));
+    QTest::mouseClick(&main, Qt::LeftButton, {}, OnBall);
     QCOMPARE(accessibleText(c.Orbelus, QAccessible::Name), QStringLiteral("137"));
     QCOMPARE(accessibleText(c.Orbeluss, QAccessible::Name), QStringLiteral("137"));
     QCOMPARE(accessibleText(c.Plus, QAccessible::Name), QStringLiteral("40"));

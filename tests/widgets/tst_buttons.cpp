@@ -40,12 +40,7 @@ const MouseStep deactivate{MouseStep::Deactivate, Qt::NoButton, {}};
 const MouseStep moveWithNoButton{MouseStep::MoveWithNoButton, Qt::NoButton, {150, 100}};
 const MouseStep minimiseAndRestore{MouseStep::MinimiseAndRestore, Qt::NoButton, {}};
 
-const QPoint OnS(268, 170);
-const QPoint OnM(268, 30);
-const QPoint OnF(30, 170);
-const QPoint OnMOverTheBall(237, 30);
 const QPoint Outside(-30, 260);
-const QPoint OnBackground(5, 100);
 
 // Where the main window writes its numbers, and the same place in the bare
 // picture of the ball.
@@ -146,8 +141,7 @@ void TestButtons::sequences_data()
         << QStringList{"help", "help"};
     QTest::newRow("press on the background, release on a coin")
         << QList{pressAt(OnBackground), releaseAt(OnS)} << QStringList{};
-    QTest::newRow("press on the ball, release on a coin")
-        << QList{pressAt(OrbeloFixture::BallPoint), releaseAt(OnM)} << QStringList{};
+    QTest::newRow("press on the ball, release on a coin") << QList{pressAt(OnBall), releaseAt(OnM)} << QStringList{};
     // On X11 the release of a press still comes to the window that took the
     // press, wherever the focus went meanwhile.
     QTest::newRow("focus taken mid-press, released on the coin")
@@ -227,7 +221,7 @@ void TestButtons::cancelledBallPressShowsTheRoll()
     QFETCH(MouseStep, loss);
     OrbeloFixture f;
     f.random.queueFace(97);
-    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OnBall);
     QVERIFY(f.window.controls().Destello->isVisible());
     play(f, loss);
     const Ui::Orbelo &c = f.window.controls();
@@ -236,7 +230,7 @@ void TestButtons::cancelledBallPressShowsTheRoll()
     QCOMPARE(c.Orbelus->text(), QStringLiteral("97"));
     QVERIFY(c.A->isVisible());
     // The release that finally comes has nothing left to end.
-    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OnBall);
     QCOMPARE(f.random.unused(), 0u);
     QVERIFY(c.Bola->isVisible());
 }
@@ -245,12 +239,12 @@ void TestButtons::ballHeldThroughAFocusChange()
 {
     OrbeloFixture f;
     f.random.queueFace(97);
-    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OnBall);
     play(f, deactivate);
     const Ui::Orbelo &c = f.window.controls();
     QVERIFY(c.Destello->isVisible());
     QVERIFY(!c.Bola->isVisible());
-    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OnBall);
     QVERIFY(c.Bola->isVisible());
     QCOMPARE(c.Orbelus->text(), QStringLiteral("97"));
     QVERIFY(c.A->isVisible());
@@ -262,7 +256,7 @@ void TestButtons::windowTornDownMidPress_data()
     // What shows the press: the flash, the pushed coin.
     QTest::addColumn<QRect>("pressed");
 
-    QTest::newRow("ball") << OrbeloFixture::BallPoint << QRect(60, 10, 180, 180);
+    QTest::newRow("ball") << OnBall << QRect(60, 10, 180, 180);
     QTest::newRow("coin") << OnS << QRect(235, 140, 65, 60);
 }
 

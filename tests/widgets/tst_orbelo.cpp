@@ -4,8 +4,6 @@
 #include "orbelofixture.h"
 
 #include "captionlabel.h"
-#include "centring.h"
-#include "errorreport.h"
 #include "mousedispatch.h"
 #include "runtimeerror.h"
 
@@ -87,10 +85,6 @@ private slots:
     void secondButtonGoesToTheFirstControl_data();
     void secondButtonGoesToTheFirstControl();
     void overflowEndsInTheErrorReport();
-    void errorReportText();
-
-    void centredIn_data();
-    void centredIn();
 };
 
 void TestOrbelo::window()
@@ -101,8 +95,11 @@ void TestOrbelo::window()
     QCOMPARE(f.window.maximumSize(), QSize(300, 200));
     QVERIFY(f.window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Orbelo"));
-    QVERIFY(!f.window.windowIcon().isNull());
-    QCOMPARE(f.window.windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    // The 16 px icon is the emblem drawn for it. The larger sizes come from
+    // the icon theme the platform names, which the offscreen one does not:
+    // the real program offers them on a real desktop (tests/desktop/window.sh).
+    QCOMPARE(f.window.windowIcon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(ORBELO_SOURCE_DIR "/assets/icono.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(f.window.background().size(), QSize(300, 200));
     QCOMPARE(f.window.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(f.window.cursor().hotSpot(), QPoint(0, 0));
@@ -205,15 +202,18 @@ void TestOrbelo::controlAt_data()
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("control");
 
-    QTest::newRow("minimise coin over the ball") << QPoint(237, 30) << false << "M";
-    QTest::newRow("exit coin over the ball") << QPoint(237, 160) << false << "S";
-    QTest::newRow("help coin") << QPoint(30, 170) << false << "F";
-    QTest::newRow("bare background") << QPoint(5, 100) << false << "";
-    QTest::newRow("closed marker") << QPoint(30, 30) << false << "C";
-    QTest::newRow("open marker") << QPoint(30, 30) << true << "A";
+    QTest::newRow("minimise coin") << OnM << false << "M";
+    QTest::newRow("minimise coin over the ball") << OnMOverTheBall << false << "M";
+    QTest::newRow("exit coin") << OnS << false << "S";
+    QTest::newRow("exit coin over the ball") << OnSOverTheBall << false << "S";
+    QTest::newRow("help coin") << OnF << false << "F";
+    QTest::newRow("bare background") << OnBackground << false << "";
+    QTest::newRow("closed marker") << OnMarker << false << "C";
+    QTest::newRow("open marker") << OnMarker << true << "A";
+    QTest::newRow("ball") << OnBall << false << "Bola";
     QTest::newRow("ball while the small box is hidden") << QPoint(150, 50) << false << "Bola";
     QTest::newRow("small box while shown") << QPoint(150, 50) << true << "Plus";
-    QTest::newRow("total on the ball") << QPoint(153, 97) << false << "Orbelus";
+    QTest::newRow("total on the ball") << OnTotal << false << "Orbelus";
     QTest::newRow("ball's corner") << QPoint(61, 11) << false << "Bola";
     QTest::newRow("right of the ball") << QPoint(241, 100) << false << "";
 }
@@ -260,17 +260,17 @@ void TestOrbelo::playerSees_data()
         press(100, {true, "43", White, false, "0", White, false}),
         release({false, "100", Black, false, "0", Grey, true}),
     };
-    QTest::newRow("worked roll on the ball") << QPoint(110, 150) << QPoint(110, 150) << worked;
-    QTest::newRow("worked roll on the total") << QPoint(153, 97) << QPoint(153, 97) << worked;
-    QTest::newRow("released outside the window") << QPoint(110, 150) << QPoint(400, -50) << worked;
-    QTest::newRow("released on a coin") << QPoint(110, 150) << QPoint(260, 170) << worked;
-    QTest::newRow("fresh roll of 95") << QPoint(110, 150) << QPoint(110, 150)
+    QTest::newRow("worked roll on the ball") << OnBall << OnBall << worked;
+    QTest::newRow("worked roll on the total") << OnTotal << OnTotal << worked;
+    QTest::newRow("released outside the window") << OnBall << QPoint(400, -50) << worked;
+    QTest::newRow("released on a coin") << OnBall << OnS << worked;
+    QTest::newRow("fresh roll of 95") << OnBall << OnBall
                                       << QList<BallEvent>{
                                              press(95, {true, "100", White, false, "96", White, false}),
                                              release({false, "95", Black, false, "0", Grey, false}),
                                          };
     QTest::newRow("open roll closing at its first continuation")
-        << QPoint(110, 150) << QPoint(110, 150)
+        << OnBall << OnBall
         << QList<BallEvent>{
                press(96, {true, "100", White, false, "96", White, false}),
                release({false, "96", Black, false, "0", Grey, true}),
@@ -325,9 +325,9 @@ void TestOrbelo::anyButtonAnywhereRolls_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QPoint>("at");
 
-    QTest::newRow("right on the ball") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(110, 150);
-    QTest::newRow("middle on the total") << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(153, 97);
-    QTest::newRow("left with shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(110, 150);
+    QTest::newRow("right on the ball") << Qt::RightButton << Qt::KeyboardModifiers() << OnBall;
+    QTest::newRow("middle on the total") << Qt::MiddleButton << Qt::KeyboardModifiers() << OnTotal;
+    QTest::newRow("left with shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << OnBall;
     QTest::newRow("right with ctrl and alt")
         << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << QPoint(200, 100);
 }
@@ -354,9 +354,9 @@ void TestOrbelo::doubleClickRollsTwice()
     f.random.queueFace(20);
     // Qt turns the second press of a quick double click into a double-click
     // event alone, with no press before it.
-    f.click(OrbeloFixture::BallPoint);
-    QTest::mouseDClick(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
-    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    f.click(OnBall);
+    QTest::mouseDClick(&f.window, Qt::LeftButton, {}, OnBall);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OnBall);
     QCOMPARE(QString::fromStdString(f.random.calls()), QStringLiteral("SNSN"));
     QCOMPARE(f.window.controls().Orbelus->text(), QStringLiteral("20"));
     QVERIFY(f.window.controls().Bola->isVisible());
@@ -368,9 +368,9 @@ void TestOrbelo::secondButtonGoesToTheFirstControl_data()
     QTest::addColumn<QPoint>("second");
     QTest::addColumn<int>("rolls");
 
-    QTest::newRow("ball, then background") << QPoint(110, 150) << QPoint(5, 100) << 2;
-    QTest::newRow("background, then ball") << QPoint(5, 100) << QPoint(110, 150) << 0;
-    QTest::newRow("closed marker, then ball") << QPoint(30, 30) << QPoint(110, 150) << 0;
+    QTest::newRow("ball, then background") << OnBall << OnBackground << 2;
+    QTest::newRow("background, then ball") << OnBackground << OnBall << 0;
+    QTest::newRow("closed marker, then ball") << OnMarker << OnBall << 0;
 }
 
 void TestOrbelo::secondButtonGoesToTheFirstControl()
@@ -397,36 +397,11 @@ void TestOrbelo::overflowEndsInTheErrorReport()
     while (f.rules.state().Total < 32700)
         f.roll(100);
     f.random.queueFace(68);
-    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OnBall);
     QCOMPARE(reported, QList<int>{6});
     // The press stopped at the error: the ball was never swapped for the flash.
     QVERIFY(f.window.controls().Bola->isVisible());
     QCOMPARE(f.rules.state(), (RollState{32700, 68, RollMode::Open}));
-}
-
-void TestOrbelo::errorReportText()
-{
-    QCOMPARE(::errorReportText(RuntimeError::overflow()),
-             QStringLiteral("Error en tiempo de ejecución '6':\n\nDesbordamiento"));
-}
-
-void TestOrbelo::centredIn_data()
-{
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("topLeft");
-
-    QTest::newRow("even margins") << QRect(0, 0, 1024, 768) << QPoint(362, 284);
-    QTest::newRow("odd margins round down") << QRect(0, 0, 1025, 769) << QPoint(362, 284);
-    QTest::newRow("work area below a panel") << QRect(0, 30, 1920, 1050) << QPoint(810, 455);
-    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(2410, 412);
-    QTest::newRow("screen smaller than the window") << QRect(0, 0, 299, 199) << QPoint(-1, -1);
-}
-
-void TestOrbelo::centredIn()
-{
-    QFETCH(QRect, area);
-    QFETCH(QPoint, topLeft);
-    QCOMPARE(::centredIn(area, QSize(300, 200)), topLeft);
 }
 
 QTEST_MAIN(TestOrbelo)

@@ -76,13 +76,13 @@ void TestOverflowReport::rollStandsBehindTheReport()
             box->done(0);
     });
     f.random.queueFace(68);
-    QTest::mousePress(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mousePress(&f.window, Qt::LeftButton, {}, OnBall);
 
     QVERIFY(boxShown);
     QCOMPARE(buttons, QStringList{QStringLiteral("Aceptar")});
     QVERIFY(behindTheBox == before);
     QCOMPARE(*rollBehindTheBox, raised);
-    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OrbeloFixture::BallPoint);
+    QTest::mouseRelease(&f.window, Qt::LeftButton, {}, OnBall);
     QVERIFY(seen(c) == before);
     QCOMPARE(f.rules.state(), raised);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orbelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controlpoints.h"
 #include "program.h"
 #include "scriptedrandom.h"
 
@@ -16,12 +17,8 @@ void click(QWidget *window, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseRelease(window, button, {}, at);
 }
 
-const QPoint OnF(30, 170);
-const QPoint OnM(268, 30);
-const QPoint OnV(150, 180);
-const QPoint OnBall(110, 150);
 // On "volver" of the help window, and on the ball of the main window.
-const QPoint OnVOverTheBall(150, 180);
+const QPoint OnVOverTheBall = OnV;
 
 // A press or a release as the window system hands it over, at a time of its
 // own: the events of a quick double click.

@@ -3,11 +3,26 @@
 
 #include "noise.h"
 
-#include "rng.h"
-
 #include <cmath>
 
 namespace {
+
+// Stateless hash of a lattice point, so noise can be sampled at any point in
+// any order and still agree between the 1x and 2x pictures; plain integer
+// arithmetic, so the pictures do not change with the standard library.
+std::uint32_t hashLattice(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    std::uint32_t h = seed * 0x9E3779B1u;
+    h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
+    h = (h << 13) | (h >> 19);
+    h ^= static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
 
 float latticeValue(std::int32_t x, std::int32_t y, std::uint32_t seed)
 {

@@ -6,7 +6,7 @@
 #include "layout.h"
 #include "maths.h"
 #include "noise.h"
-#include "rng.h"
+#include "splitmix64.h"
 
 #include <array>
 #include <cmath>
@@ -31,10 +31,13 @@ const std::array<Stain, 7> &stains()
     static const std::array<Stain, 7> scattered = [] {
         const auto width = static_cast<float>(layout().window.width());
         const auto height = static_cast<float>(layout().window.height());
-        Rng rng(0x0AB1E5u);
+        // The program's own SplitMix64: the standard distributions may differ
+        // between library versions, and the pictures must not.
+        SplitMix64 random(0x0AB1E5u);
+        const auto range = [&](float lo, float hi) { return lo + (hi - lo) * random.unit(); };
         std::array<Stain, 7> result{};
         for (Stain &stain : result)
-            stain = {rng.range(0.0f, width), rng.range(0.0f, height), rng.range(9.0f, 30.0f), rng.range(0.35f, 0.8f)};
+            stain = {range(0.0f, width), range(0.0f, height), range(9.0f, 30.0f), range(0.35f, 0.8f)};
         return result;
     }();
     return scattered;

@@ -57,11 +57,3 @@ private:
     // restored once the burst is over.
     QTimer m_burstOver;
 };
-
-// A window's Designer form, built on the window as a member: declared first,
-// it is set up before any member that works on its controls.
-template<typename Form>
-struct BuiltForm : Form
-{
-    explicit BuiltForm(SkinnedWindow *window) { this->setupUi(window); }
-};

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "builtform.h"
 #include "imagebutton.h"
 #include "mousedispatch.h"
 #include "skinnedwindow.h"

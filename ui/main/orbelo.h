@@ -9,6 +9,7 @@
 // owned by the program; this window only shows it.
 
 #include "ball.h"
+#include "builtform.h"
 #include "imagebutton.h"
 #include "maincommands.h"
 #include "mousedispatch.h"

@@ -32,18 +32,15 @@ class SeededSource : public RandomSource
 {
 public:
     explicit SeededSource(std::uint64_t seed)
-        : m_state(seed)
+        : m_stream(seed)
     {
     }
 
     void reseedFromClock() override {}
-    float next() override { return static_cast<float>(nextBits() >> 40) * 0x1p-24f; }
+    float next() override { return m_stream.unit(); }
 
 protected:
-    std::uint64_t nextBits() { return SplitMix64::finalise(m_state += SplitMix64::Gamma); }
-
-private:
-    std::uint64_t m_state;
+    SplitMix64 m_stream;
 };
 
 // One face twice as likely as each of the others: one draw in 101 lands on
@@ -60,7 +57,7 @@ public:
 
     float next() override
     {
-        if ((nextBits() >> 32) * 101 >> 32 == 0)
+        if (m_stream.below(101) == 0)
             return (static_cast<float>(m_face) - 0.5f) / 100.0f;
         return SeededSource::next();
     }

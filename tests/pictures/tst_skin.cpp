@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orbelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a player sees of the ball's pictures, measured on the pictures the
-// program carries and on the numbers its form draws over them, at 1x and 2x:
-// the metal is lit without a visible step, the totals stay on the metal, and
-// the numbers keep their contrast on the ball and on the flash.
+// What a player sees of the pictures, measured on the pictures the program
+// carries and on the windows its forms lay out, at 1x and 2x: each picture
+// lies where its control stands, the metal is lit without a visible step,
+// the totals stay on the metal, and the numbers keep their contrast on the
+// ball and on the flash.
 
+#include "ayuda.h"
 #include "captionlabel.h"
 #include "layout.h"
 #include "orbelo.h"
@@ -47,17 +49,33 @@ int grey(QRgb colour)
     return qGray(colour);
 }
 
+// The largest difference of one colour channel between two colours.
+int channelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// A picture as the program loads it at a scale.
+QImage loadPicture(const QString &name, int scale)
+{
+    const QString path = scale == 1 ? QStringLiteral(":/%1.jpg").arg(name) : QStringLiteral(":/%1@2x.jpg").arg(name);
+    QImage image(path);
+    if (image.isNull())
+        qFatal("cannot read %s", qPrintable(path));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 // A picture of the ball as the program loads it, with its scale.
 struct BallPicture
 {
     QImage image;
     int scale;
 
-    // Logical position of a pixel's centre, relative to the ball's centre.
+    // Logical position of a pixel's centre, relative to the ball's centre,
+    // the middle of its picture.
     QPointF fromCentre(int x, int y) const
     {
-        const QPointF centre = QRectF(layout().ballPicture).center() - layout().ballPicture.topLeft();
-        return QPointF((x + 0.5) / scale, (y + 0.5) / scale) - centre;
+        return QPointF(x + 0.5 - image.width() / 2.0, y + 0.5 - image.height() / 2.0) / scale;
     }
     double radiusAt(int x, int y) const
     {
@@ -68,11 +86,42 @@ struct BallPicture
 
 BallPicture loadBall(const QString &name, int scale)
 {
-    const QString path = scale == 1 ? QStringLiteral(":/%1.jpg").arg(name) : QStringLiteral(":/%1@2x.jpg").arg(name);
-    QImage image(path);
-    if (image.isNull())
-        qFatal("cannot read %s", qPrintable(path));
-    return {image.convertToFormat(QImage::Format_RGB32), scale};
+    return {loadPicture(name, scale), scale};
+}
+
+// The mean grey level of the pixels of a rectangle.
+double meanGrey(const QImage &image, const QRect &pixels)
+{
+    double total = 0.0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            total += grey(image.pixel(x, y));
+    return total / double(pixels.width() * pixels.height());
+}
+
+// The share of the pixels of a picture's edge, where it meets the
+// background, that lie within a few levels of the background's at a place:
+// a picture drawn over exactly that piece of the background continues it
+// with no seam. Which edges meet the background is told by where the
+// picture stands (those on the window's own edge meet nothing); the pixels
+// the place pushes off the background are left out.
+double seamMatch(const QImage &picture, const QImage &background, QPoint stands, QPoint at, int width)
+{
+    const bool left = stands.x() > 0, top = stands.y() > 0;
+    const bool right = stands.x() + picture.width() < background.width();
+    const bool bottom = stands.y() + picture.height() < background.height();
+    int edge = 0, matching = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool onSeam = (left && x < width) || (top && y < width) || (right && x >= picture.width() - width)
+                                || (bottom && y >= picture.height() - width);
+            if (!onSeam || !background.rect().contains(at + QPoint(x, y)))
+                continue;
+            ++edge;
+            matching += channelDifference(picture.pixel(x, y), background.pixel(at + QPoint(x, y))) <= 8 ? 1 : 0;
+        }
+    }
+    return edge > 0 ? double(matching) / edge : 0.0;
 }
 
 struct Step
@@ -143,7 +192,10 @@ private slots:
     void whiteReadsOnTheFlash_data();
     void whiteReadsOnTheFlash();
 
-    void placesMatchTheForm();
+    void picturesLieOnTheirControls_data();
+    void picturesLieOnTheirControls();
+    void flashDarkensUnderTheNumbers_data();
+    void flashDarkensUnderTheNumbers();
 
     void windowOffersEveryIconSize();
     void iconsShowOnDarkPanels_data();
@@ -155,14 +207,25 @@ private:
     static QStringList everyTotal();
     std::vector<Ink> inkOf(CaptionLabel *label, const QString &text, int scale) const;
 
+    QWidget *control(const QString &window, const QString &name) const;
+    // A number's place as the form gives it, before the window fits its box
+    // to the number shown.
+    QRect formPlace(const QString &name) const;
+
     ScriptedRandom m_random;
     RollRules m_rules{m_random};
     Orbelo *m_window = nullptr;
+    Ayuda *m_help = nullptr;
+    // The main window's form alone, as uic lays it out.
+    SkinnedWindow m_formOnly;
+    Ui::Orbelo m_form;
 };
 
 void TestSkin::initTestCase()
 {
     m_window = new Orbelo(m_rules, MainCommands{.exit = [] {}, .minimise = [] {}, .help = [] {}});
+    m_help = new Ayuda([] {});
+    m_form.setupUi(&m_formOnly);
     // The face the window picked for its numbers is really there, not a
     // generic stand-in that fontconfig happened to find.
     const QFont face = label("Orbelus")->font();
@@ -177,6 +240,23 @@ CaptionLabel *TestSkin::label(const char *name) const
     if (!found)
         qFatal("the form has no label %s", name);
     return found;
+}
+
+QWidget *TestSkin::control(const QString &window, const QString &name) const
+{
+    QWidget *top = window == QLatin1String("orbelo") ? static_cast<QWidget *>(m_window) : m_help;
+    auto *found = top->findChild<QWidget *>(name);
+    if (!found)
+        qFatal("the window %s has no control %s", qPrintable(window), qPrintable(name));
+    return found;
+}
+
+QRect TestSkin::formPlace(const QString &name) const
+{
+    auto *found = m_formOnly.findChild<QWidget *>(name);
+    if (!found)
+        qFatal("the form has no control %s", qPrintable(name));
+    return found->geometry();
 }
 
 // "100", the total shown at start; "888", wide in most faces; and the
@@ -211,7 +291,7 @@ std::vector<Ink> TestSkin::inkOf(CaptionLabel *label, const QString &text, int s
     const QString before = label->text();
     label->setCaption(text);
     const QRect place = label->geometry();
-    QImage image(layout().ballPicture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(label->parentWidget()->size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     label->render(&image, place.topLeft(), QRegion(), QWidget::DrawChildren);
@@ -386,7 +466,7 @@ void TestSkin::whiteReadsOnTheFlash()
     QFETCH(QString, text);
     QFETCH(int, scale);
     const BallPicture flash = loadBall(QStringLiteral("destello"), scale);
-    QRect place = labelName == QLatin1String("Orbelus") ? layout().totalLabel : layout().addedLabel;
+    QRect place = formPlace(labelName);
     if (!text.isEmpty()) {
         CaptionLabel *numbers = label(qPrintable(labelName));
         const QString before = numbers->text();
@@ -403,19 +483,119 @@ void TestSkin::whiteReadsOnTheFlash()
     QVERIFY(fair >= 0.9);
 }
 
-// The generator darkens the flash under the places the form gives the
-// labels: the two agree.
-void TestSkin::placesMatchTheForm()
+// Each control's picture is drawn over the piece of the background it
+// covers, so where the window puts it, its edge continues the background with
+// no seam: nine in ten of the edge's pixels within JPEG's noise of the
+// background, and fewer at any place a pixel to three off. In the middle of
+// the place a coin's stone and the flash show where the background has
+// parchment or the resting ball, the pushed plate sinks below the resting
+// one, and the ball and the plate at rest are the background's own.
+void TestSkin::picturesLieOnTheirControls_data()
 {
-    const auto centreOf = [](const QRect &rect) { return QRectF(rect).center(); };
-    for (const auto &[name, place] :
-         {std::pair{"Orbelus", layout().totalLabel}, std::pair{"Plus", layout().addedLabel},
-          std::pair{"Orbeluss", layout().totalLabel}, std::pair{"Pluss", layout().addedLabel}}) {
-        const QPointF shown = centreOf(label(name)->geometry());
-        QVERIFY2(std::abs(shown.x() - centreOf(place).x()) <= 1.0 && std::abs(shown.y() - centreOf(place).y()) <= 1.0,
-                 name);
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    // The least and the largest share of the middle's pixels that differ
+    // from the background.
+    QTest::addColumn<double>("leastDiffering");
+    QTest::addColumn<double>("mostDiffering");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        QTest::addRow("Bola %dx", scale) << "orbelo"
+                                         << "Bola" << 0.0 << 0.1 << scale;
+        for (const char *name : {"Destello", "C", "A", "M", "MH", "F", "FH", "S", "SH"})
+            QTest::addRow("%s %dx", name, scale) << "orbelo" << QString::fromLatin1(name) << 0.9 << 1.0 << scale;
+        QTest::addRow("V %dx", scale) << "ayuda"
+                                      << "V" << 0.0 << 0.1 << scale;
+        QTest::addRow("VH %dx", scale) << "ayuda"
+                                       << "VH" << 0.5 << 1.0 << scale;
     }
-    QCOMPARE(label("Orbelus")->parentWidget()->geometry(), layout().ballPicture);
+}
+
+void TestSkin::picturesLieOnTheirControls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(double, leastDiffering);
+    QFETCH(double, mostDiffering);
+    QFETCH(int, scale);
+    const QImage background = loadPicture(window, scale);
+    const QImage picture = loadPicture(control.toLower(), scale);
+    const QRect place = this->control(window, control)->geometry();
+    QCOMPARE(picture.size(), place.size() * scale);
+    const QPoint at = place.topLeft() * scale;
+
+    const double there = seamMatch(picture, background, at, at, scale);
+    double bestOff = 0.0;
+    QPoint bestShift;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint shift(dx, dy);
+            if (const double off = seamMatch(picture, background, at, at + shift * scale, scale);
+                !shift.isNull() && off > bestOff) {
+                bestOff = off;
+                bestShift = shift;
+            }
+        }
+    }
+    qInfo("the edge continues the background on %.0f%% of its pixels; %.0f%% %d, %d px off", 100 * there, 100 * bestOff,
+          bestShift.x(), bestShift.y());
+    QVERIFY(there >= 0.9);
+    QVERIFY(there > bestOff);
+
+    // The middle: a disc of 10 px round the place's centre.
+    const QPoint middle = QRect(QPoint(), place.size() * scale).center();
+    const int radius = 10 * scale;
+    int pixels = 0, differing = 0;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dy * dy > radius * radius)
+                continue;
+            const QPoint p = middle + QPoint(dx, dy);
+            ++pixels;
+            differing += channelDifference(picture.pixel(p), background.pixel(at + p)) > 24 ? 1 : 0;
+        }
+    }
+    qInfo("%d of %d pixels in the middle differ from the background", differing, pixels);
+    QVERIFY(differing >= leastDiffering * pixels);
+    QVERIFY(differing <= mostDiffering * pixels);
+}
+
+// The generator darkens the flash's mist under the numbers, so that white
+// reads on it: under each of the flash's number boxes, as the window places
+// them at start, the flash is darker by 20 grey levels and more than on the
+// metal 12 px clear of both.
+void TestSkin::flashDarkensUnderTheNumbers_data()
+{
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2})
+        for (const char *name : {"Orbeluss", "Pluss"})
+            QTest::addRow("%s %dx", name, scale) << QString::fromLatin1(name) << scale;
+}
+
+void TestSkin::flashDarkensUnderTheNumbers()
+{
+    QFETCH(QString, labelName);
+    QFETCH(int, scale);
+    const BallPicture flash = loadBall(QStringLiteral("destello"), scale);
+    const QRect box = label(qPrintable(labelName))->geometry();
+    const QRect clearOf = label("Orbeluss")->geometry().united(label("Pluss")->geometry()).adjusted(-12, -12, 12, 12);
+    double clearTotal = 0.0;
+    int clearPixels = 0;
+    for (int y = 0; y < flash.image.height(); ++y) {
+        for (int x = 0; x < flash.image.width(); ++x) {
+            const QPoint logical(x / scale, y / scale);
+            if (flash.radiusAt(x, y) > 0.9 * BallRadius || clearOf.contains(logical))
+                continue;
+            clearTotal += grey(flash.image.pixel(x, y));
+            ++clearPixels;
+        }
+    }
+    const double under = meanGrey(flash.image, QRect(box.topLeft() * scale, box.size() * scale));
+    const double clear = clearTotal / clearPixels;
+    qInfo("mean grey %.0f under the box, %.0f on %d pixels of metal clear of the numbers", under, clear, clearPixels);
+    QVERIFY(clearPixels > 0);
+    QVERIFY(clear - under >= 20.0);
 }
 
 // The form names the window's icon as a theme icon, which the program carries
