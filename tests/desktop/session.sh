@@ -26,6 +26,12 @@ esac
 # one mapped to root in a user namespace) and lays a fresh one there. The
 # sockets' lock files stay in the shared /tmp, so the X servers of tests
 # running side by side still take different display numbers.
+# And a network namespace of its own: an X server listens on an abstract
+# socket too (@/tmp/.X11-unix/Xn), which every process of the network
+# namespace reaches whatever its mount namespace, and kwin's XWayland takes
+# any client of the same user, with no cookie. A window manager of another
+# session, come back as its own display went, reached it there and took it
+# over ("Somebody else claimed ownership of WM_S0").
 if ((COMPOSITOR)) && [[ ${ORBELO_PRIVATE_X11_UNIX:-} != 1 ]]; then
     # An X server makes the folder where there is none; as root, so does this.
     if [[ ! -d /tmp/.X11-unix ]] && ! { ((EUID == 0)) && mkdir -m 1777 /tmp/.X11-unix; }; then
@@ -33,13 +39,14 @@ if ((COMPOSITOR)) && [[ ${ORBELO_PRIVATE_X11_UNIX:-} != 1 ]]; then
             "root may make it" >&2
         exit 77
     fi
-    if refusal=$(unshare --mount true 2>&1); then
-        namespace=(--mount)
-    elif refusal+=" / "$(unshare --user --map-root-user --mount true 2>&1); then
-        namespace=(--user --map-root-user --mount)
+    if refusal=$(unshare --mount --net true 2>&1); then
+        namespace=(--mount --net)
+    elif refusal+=" / "$(unshare --user --map-root-user --mount --net true 2>&1); then
+        namespace=(--user --map-root-user --mount --net)
     else
-        echo "SKIP ($ORBELO_WM): this user may make no mount namespace, which the session needs" \
-            "for a /tmp/.X11-unix of its own (unshare --mount, then with --user --map-root-user: $refusal)" >&2
+        echo "SKIP ($ORBELO_WM): this user may make no mount and network namespaces, which the" \
+            "session needs for X sockets of its own (unshare --mount --net, then with" \
+            "--user --map-root-user: $refusal)" >&2
         exit 77
     fi
     ORBELO_PRIVATE_X11_UNIX=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
