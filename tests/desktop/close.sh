@@ -4,15 +4,9 @@
 #
 # The desktop's close on the main window, by its key (Alt+F4) or from a
 # taskbar's menu, ends the program with status 0, as the exit coin does.
+#   close.sh PROGRAM [key|panel]   (key unless told)
 source "$(dirname "$0")/lib/session.sh"
-start_session
-for how in "${CLOSE_WAYS[@]}"; do
-    refusal=$(close_refusal "$how")
-    if [[ -n $refusal ]]; then
-        echo "$refusal: not tried" >&2
-        continue
-    fi
-    start_orbelo "$1"
-    close_from_desktop "$how" "$ORBELO_WINDOW"
-    ends_with_status 0
-done
+start_orbelo "$1"
+
+close_from_desktop "${2:-key}" "$ORBELO_WINDOW"
+ends_with_status 0

@@ -9,6 +9,10 @@
 # back or while it is away; the ball finishes the roll it made. With every
 # button up no control stays held, so a click on F then opens the help
 # window, with the program still running.
+#   lost-release.sh PROGRAM [back|away]
+#     back  released once the window is back: over S, and off the window
+#           after a press on the ball (when, unless told)
+#     away  released over S while the window is away
 source "$(dirname "$0")/lib/session.sh"
 start_orbelo "$1"
 
@@ -31,33 +35,33 @@ exit_coin_at_rest() {
     alive || fail "the exit coin ran after the desktop hid the window mid-press"
 }
 
-# Released once the window is back, over S.
-hold S
-hide
-show_again
-release
-exit_coin_at_rest
-
-# The ball, released once the window is back and off the window.
-hold BALL
-hide
-show_again
-release_off
-wait_for_screen "the ball back from the flash" "$SHOT" ball_at_rest
-
-# Released while the window is away: the release goes to the desktop, and the
-# program has only the unmap to go by. Last of the three, because mutter 48
-# (Debian 13) dies of that release once it has let a frameless window go (a
-# plain frameless Qt window does the same); after that nothing is left to see.
-hold S
-hide
-release
-show_again
-if wm_gone; then
-    skip "the window manager died of a release made while it had let the window go; the releases" \
-        "made once the window was back passed"
-fi
-exit_coin_at_rest
+case ${2:-back} in
+back)
+    hold S
+    hide
+    show_again
+    release
+    exit_coin_at_rest
+    hold BALL
+    hide
+    show_again
+    release_off
+    wait_for_screen "the ball back from the flash" "$SHOT" ball_at_rest
+    ;;
+away)
+    # The release goes to the desktop, and the program has only the unmap
+    # to go by. mutter 48 (Debian 13) dies of that release once it has let a
+    # frameless window go (a plain frameless Qt window does the same); after
+    # that nothing is left to see.
+    hold S
+    hide
+    release
+    show_again
+    ! wm_gone || skip "the window manager died of a release made while it had let the window go"
+    exit_coin_at_rest
+    ;;
+*) fail "released when? back or away, not '$2'" ;;
+esac
 
 click F
 help_shows

@@ -95,7 +95,7 @@ tell_replay() {
             "ORBELO_REALSTORM_EVENTS=$STORM_EVENTS $0 $PROGRAM"
     } >&2
 }
-trap 'status=$?; ((status == 0)) || tell_replay; end_session' EXIT
+trap 'status=$?; ((status == 0 || status == 77)) || tell_replay; end_session' EXIT
 
 # What the events since the last checkpoint may have done, to explain what
 # the windows did: the commands of the coins a first press may have started
@@ -527,7 +527,7 @@ start_session 640 480
 ((!COMPOSITED)) || LOOK_AT_WINDOWS=1
 # A compositor's X server has no desktop of its own to press on.
 ((CAUSAL || COMPOSITOR)) || start_backdrop "$DESKTOP_HELPERS/backdrop"
-! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"
+! desktop_opens_menus || skip "the window manager opens a menu where the storm presses beside the window"
 # Where the desktop's Alt+F4 cannot close a window, the storm leaves it out
 # and says why; the rest of the storm stands without it.
 CLOSE_REFUSAL=$(close_refusal key)

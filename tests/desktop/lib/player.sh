@@ -147,7 +147,6 @@ restore_from_desktop() {
 #   key    Alt+F4, the window manager's key for it;
 #   panel  the close in a taskbar's or a pager's menu, which asks the window
 #          manager with _NET_CLOSE_WINDOW.
-CLOSE_WAYS=(key panel)
 # close_refusal HOW: why this desktop cannot close a window that way, or
 # nothing where it can.
 close_refusal() {
@@ -168,9 +167,12 @@ close_refusal() {
     esac
 }
 
-# close_from_desktop HOW WINDOW: the player closes WINDOW from the desktop.
+# close_from_desktop HOW WINDOW: the player closes WINDOW from the desktop;
+# where this desktop cannot close a window that way, the test is skipped.
 close_from_desktop() {
-    local how=$1 window=$2
+    local how=$1 window=$2 refusal
+    refusal=$(close_refusal "$how")
+    [[ -z $refusal ]] || skip "$refusal"
     case $how in
     key)
         if [[ $ORBELO_WM == kwin || $ORBELO_WM == kwin-wayland ]]; then
@@ -188,7 +190,6 @@ close_from_desktop() {
         fi
         ;;
     panel) wmctrl -i -c "$window" ;;
-    *) fail "no way '$how' to close a window from the desktop: key or panel" ;;
     esac
 }
 
