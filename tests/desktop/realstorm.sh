@@ -32,16 +32,18 @@
 # AddressSanitizer runs too, with the library leaks in realstorm.lsan
 # left out.
 #
-# The storm of tests/storm (tst_storm) plays the same player in the
-# program's own process, on Qt's offscreen windows, and checks after every
-# event which window each press may bring (tests/storm/holdmodel.h,
-# places.cpp): there every event reaches the program as sent and at once.
-# Here the events pass a real X server and a real desktop, which may
-# deliver a press late, elsewhere or not at all, and the program is seen
-# only from outside, after a barrier: what may have caused a change is
-# counted over a burst (count_press), and a window that came without any
-# cause fails only under openbox calmed. Both stand, each for what the other
-# cannot see.
+# Which press may bring which window is stated twice. The storm of
+# tests/storm (tst_storm) plays the same player in the program's own
+# process, on Qt's offscreen windows, where every event reaches the program
+# as sent and at once: its model follows each press to the control it
+# reaches (tests/storm/holdmodel.h, formlayout.cpp, places.cpp) and is
+# checked after every event. Here the events pass a real X server and a real
+# desktop, which may deliver a press late, elsewhere or not at all, and the
+# program is seen only from outside, after a barrier: the model is what a
+# burst's first presses may have started (count_press), checked once the
+# burst is over and only under openbox calmed. Neither can stand for the
+# other without losing what it catches: the one its event-by-event
+# precision, the other the real desktop.
 source "$(dirname "$0")/lib/session.sh"
 source "$(dirname "$0")/realstorm-look.sh"
 LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/realstorm.lsan:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

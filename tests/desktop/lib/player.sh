@@ -147,6 +147,7 @@ restore_from_desktop() {
 #   key    Alt+F4, the window manager's key for it;
 #   panel  the close in a taskbar's or a pager's menu, which asks the window
 #          manager with _NET_CLOSE_WINDOW.
+#
 # close_refusal HOW: why this desktop cannot close a window that way, or
 # nothing where it can.
 close_refusal() {

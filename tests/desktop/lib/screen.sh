@@ -167,8 +167,9 @@ picture_differences() {
 }
 
 # looks_as SHOT PLACE PICTURE [PLACE PICTURE...]: each place shows its
-# committed picture, within LOOKS_AS_WITHIN grey levels on average (0: to the
-# pixel). A picture a compositing window manager is still fading in, or the
+# committed picture, within LOOKS_AS_WITHIN grey levels on average: 2, as
+# the first paint's check has always allowed (the storm asks for the pixel,
+# 0). A picture a compositing window manager is still fading in, or the
 # desktop behind a window that is not there, is further off.
 LOOKS_AS_WITHIN=2
 looks_as() {
@@ -189,10 +190,10 @@ window_painted() {
 }
 
 # The ball flashing and the ball at rest, told by its metal against the
-# first paint's, at rest: about 100 of 255 there, and about 190 in the flash.
-# Flashing is far brighter; at rest is close to it, which neither a picture
-# half way from the flash (a compositor's) nor the desktop behind the window
-# is.
+# window's as it started (START_SHOT), at rest: about 100 of 255 there, and
+# about 190 in the flash. Flashing is far brighter; at rest is close to it,
+# which neither a picture half way from the flash (a compositor's) nor the
+# desktop behind the window is.
 FLASH_BRIGHTER_BY=40 REST_WITHIN=15
 learn_ball_at_rest() {
     BALL_METAL_AT_REST=$(brightness "$START_SHOT" BALL_METAL)
