@@ -6,7 +6,7 @@
 # than a screenshot, so a first paint is seen within a few milliseconds.
 # Sourced by the start-up benchmark.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/desktop/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/desktop/lib/session.sh"
 
 POLL_SECONDS=0.002
 XVFB_ARGS=(-fbdir "$SESSION_DIR")

@@ -6,8 +6,7 @@
 # window keeps its title and class, a style sheet named there is not read
 # (it would paint the numbers red), and a platform named there is not
 # tried (Qt would abort on this one).
-source "$(dirname "$0")/session.sh"
-start_session 1024 768
+source "$(dirname "$0")/lib/session.sh"
 
 style_sheet=$SESSION_DIR/red.qss
 echo 'QLabel { color: #ff0000; }' >"$style_sheet"
@@ -20,6 +19,7 @@ has_property '"orbelo", ' -id "$ORBELO_WINDOW" WM_CLASS ||
 # region, the pixels far redder than green.
 # (Red less green, from the separated channels: ImageMagick 7's per-pixel
 # -fx prints a stray word on Debian 13.)
-red=$(convert "$SESSION_DIR/start.png" -crop "$(region 100 60 110 75)" +repage \
-    -separate -delete 2 -compose minus_src -composite -threshold 30% -format '%[fx:int(1000*mean)]' info:)
+crop "$START_SHOT" NUMBERS "$SESSION_DIR/numbers.png"
+red=$(convert "$SESSION_DIR/numbers.png" -separate -delete 2 -compose minus_src -composite -threshold 30% \
+    -format '%[fx:int(1000*mean)]' info:)
 ((red < 5)) || fail "the numbers are red: the style sheet on the command line was read"

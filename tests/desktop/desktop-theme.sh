@@ -6,7 +6,7 @@
 # once the window is painted, no platform theme plugin and no GTK is mapped
 # into the process. A theme the player asks for by name is still loaded,
 # which also shows that this test sees one when it is there.
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/lib/session.sh"
 
 # name|the session's environment|mapped: "none" of a theme, or "gtk"
 cases=(
@@ -33,7 +33,7 @@ gtk_is_mapped() {
     [[ $(theme_objects "$1") == *libgtk-3.so* ]]
 }
 
-start_session 1024 768
+start_session
 for case in "${cases[@]}"; do
     IFS='|' read -r name environment expected <<<"$case"
     read -r -a variables <<<"$environment"
@@ -55,6 +55,5 @@ for case in "${cases[@]}"; do
     esac
     mapped=$(theme_objects "$ORBELO_PID" | tr '\n' ' ')
     echo "$name: ${mapped:-no theme}"
-    stop_process TERM "$ORBELO_PID"
-    unset 'SESSION_PIDS[-1]'
+    stop_orbelo
 done

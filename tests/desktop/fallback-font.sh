@@ -9,7 +9,7 @@
 #   fallback-font.sh PROGRAM first-choice|isabella|serif
 # The face drawn in is the font file the program has mapped to draw with,
 # and it is the only font file mapped.
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/lib/session.sh"
 config=$SESSION_DIR/fonts.conf
 # fontconfig writes the caches of a folder it has none of for: the session's
 # own, not the caller's.
@@ -44,14 +44,13 @@ serif)
 esac
 export FONTCONFIG_FILE=$config
 [[ -f $expected ]] || fail "the test's fonts hold no face for the case (fontconfig gives '$expected')"
-start_session 1024 768
 start_orbelo "$1"
 
 # The player reads the number: where the window writes it, the ball carries
 # ink that the bare picture of the ball lacks (a mean difference near 15 of
 # 255 with the digits; none without).
-ink=$(difference_from_picture "$SESSION_DIR/start.png" 100 60 110 75 bola 40 50)
-((ink >= 5)) || fail "no number on the ball (ink $ink)"
+ink=$(picture_differences "$START_SHOT" NUMBERS bola)
+((ink > 5)) || fail "no number on the ball (ink $ink)"
 # A font file is mapped from its first use on; the first paint drew the
 # number.
 mapped=$(grep -oE '/[^ ]+\.(ttf|otf|pfb|ttc)$' "/proc/$ORBELO_PID/maps" | sort -u)

@@ -5,7 +5,7 @@
 # At a device pixel ratio of 2 the window is 600 x 400 device pixels and its
 # pictures are the drawings made at twice the size: sharper than the 1x
 # window blown up to the same size.
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/lib/session.sh"
 start_session 1400 900
 
 # Edge energy: the spread of a Laplacian-filtered grey image.
@@ -15,15 +15,15 @@ sharpness() {
 }
 
 start_orbelo "$1"
-convert "$SESSION_DIR/start.png" -crop "$(region 0 0 300 200)" +repage -filter Triangle -resize 200% "$SESSION_DIR/blown-up.png"
-kill "$ORBELO_PID"
-wait "$ORBELO_PID" || true
+crop "$START_SHOT" WINDOW "$SESSION_DIR/1x.png"
+convert "$SESSION_DIR/1x.png" -filter Triangle -resize 200% "$SESSION_DIR/blown-up.png"
+stop_orbelo
 
 QT_SCALE_FACTOR=2 start_orbelo "$1"
 read -r _ _ width height < <(window_geometry "$ORBELO_WINDOW")
 [[ "$width x $height" == "600 x 400" ]] || fail "window is $width x $height device pixels"
-# The same picture at ratio 2 (region() works in device pixels here).
-convert "$SESSION_DIR/start.png" -crop "$(region 0 0 600 400)" +repage "$SESSION_DIR/ratio2.png"
+# The same picture at ratio 2.
+crop "$START_SHOT" WINDOW "$SESSION_DIR/ratio2.png"
 
 blown=$(sharpness "$SESSION_DIR/blown-up.png")
 sharp=$(sharpness "$SESSION_DIR/ratio2.png")

@@ -6,11 +6,8 @@
 # screen (a compositor would show the desktop for a frame): in the X
 # server's own order, the window being opened is mapped on the screen (its
 # frame, where the desktop gives it one) before the other is unmapped.
-source "$(dirname "$0")/session.sh"
-source "$(dirname "$0")/window-checks.sh"
-start_session 1024 768
+source "$(dirname "$0")/lib/session.sh"
 start_orbelo "$1"
-wait_for_skin "$SESSION_DIR/skin.png"
 
 # Every map and unmap among the screen's top-level windows, and the notices a
 # client sends the desktop when it takes a window off, in the server's order.
@@ -22,17 +19,6 @@ listening() {
     grep -q '_ORBELO_TEST_MARK' "$events"
 }
 wait_until "the event log to listen" listening mark
-
-# The window's ancestor that is a child of the root window: what the
-# desktop maps to show it.
-top_level() {
-    local window=$1 parent
-    while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}') &&
-        [[ $parent != "$(xwininfo -root | awk '/Window id:/ {print $4}')" ]]; do
-        window=$parent
-    done
-    printf '0x%x' "$window"
-}
 
 # order_of TYPE WINDOW: the place in the log, from line $since on, of the
 # first TYPE event about WINDOW, or nothing.
@@ -53,15 +39,9 @@ handed_over() {
     ((mapped < unmapped)) || fail "$from was unmapped before $to was mapped: the place was empty"
 }
 
-press_and_drag_off 30 170
-wait_until "the help window" find_window Ayuda
-help=$(find_window Ayuda)
-wait_until "the help window to be viewable" is_viewable "$help"
-wait_until "the main window to be hidden" is_unmapped "$ORBELO_WINDOW"
-handed_over "$ORBELO_WINDOW" "$help"
+open_help
+handed_over "$ORBELO_WINDOW" "$HELP_WINDOW"
 
 since=$(wc -l <"$events")
-press_and_drag_off 150 180
-wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
-wait_until "the help window to be hidden" is_unmapped "$help"
-handed_over "$help" "$ORBELO_WINDOW"
+back_from_help
+handed_over "$HELP_WINDOW" "$ORBELO_WINDOW"

@@ -5,59 +5,14 @@
 # What the real-window storm reads off the X server and the screen: the
 # state of the program's windows as the desktop keeps it, whether every
 # control shows at rest, and a barrier that proves the program has handled
-# every event sent before it. Sourced by realstorm.sh after session.sh.
-
-ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)
+# every event sent before it; and the desktop the storm stands on. Sourced
+# by realstorm.sh after the session's library.
 
 # Where the pointer rests off the program's window, on the screen: clear of
 # the other programs' windows, and of the screen's corners and edges, where
 # desktops act on the pointer alone (kwin opens its overview when the top
 # left corner is touched twice).
 AWAY="40 240"
-
-# Window places, in window coordinates.
-PLATE_V=(50 158 200 42)
-BALL_METAL_ON_PICTURE=(55 125 70 25)
-
-# The help window's id, learnt when it first appears.
-HELP_WINDOW=""
-
-# asset_hash PICTURE [X Y W H]: the signature of a committed picture, or of
-# a part of it; the program draws them unscaled, so the screen shows exactly
-# these pixels where a control stands.
-asset_hash() {
-    local picture=$ASSETS/$1
-    shift
-    if (($#)); then
-        convert "$picture" -crop "$3x$4+$1+$2" +repage -format '%#' info:
-    else
-        convert "$picture" -format '%#' info:
-    fi
-}
-
-# What every control looks like at rest, and the ball when it flashes.
-learn_rest_pictures() {
-    REST_M=$(asset_hash m.jpg)
-    REST_F=$(asset_hash f.jpg)
-    REST_S=$(asset_hash s.jpg)
-    REST_V=$(asset_hash v.jpg)
-    REST_METAL=$(asset_hash bola.jpg "${BALL_METAL_ON_PICTURE[@]}")
-    FLASH_METAL=$(asset_hash destello.jpg "${BALL_METAL_ON_PICTURE[@]}")
-    [[ $REST_METAL != "$FLASH_METAL" ]] || fail "the ball's metal looks the same at rest and flashing"
-}
-
-# region_hashes SHOT X Y W H [X Y W H ...]: the signature of each window
-# region of a screenshot, one a line, from one run of convert. A signature
-# counts the depth too: the screen's 8 bits a channel, as the pictures'.
-region_hashes() {
-    local shot=$1 crops=()
-    shift
-    while (($#)); do
-        crops+=('(' mpr:shot -crop "$(region "$1" "$2" "$3" "$4")" +repage ')')
-        shift 4
-    done
-    convert "$shot" -depth 8 -write mpr:shot +delete "${crops[@]}" -format '%#\n' info:
-}
 
 # learn_help_window: sets HELP_WINDOW once the program has made the window.
 learn_help_window() {
@@ -106,29 +61,24 @@ describe_windows() {
     echo "main window $MAIN_STATE, help window $HELP_STATE"
 }
 
-has_taskbar_entry() {
-    ! has_property _NET_WM_STATE_SKIP_TASKBAR -id "$1" _NET_WM_STATE
-}
-
-active_window_is() {
-    [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")"* ]]
-}
-
 # at_rest SHOT: the window shown looks as it does with every button up: the
-# coins and the plate show their rest pictures and the ball is not flashing.
-# Sets LOOK to what differs.
+# coins and the plate show their pictures at rest and the ball is not
+# flashing. Sets LOOK to what differs. To the pixel: the program draws its
+# pictures unscaled, and the storm's look is the program's own pixels (the
+# screen only where no compositor stands between), so a control that shows
+# anything but its picture at rest is not at rest.
 at_rest() {
-    local hashes
+    local LOOKS_AS_WITHIN=0
     LOOK=""
     if [[ $SHOWN == help ]]; then
-        mapfile -t hashes < <(region_hashes "$1" "${PLATE_V[@]}")
-        [[ ${hashes[0]} == "$REST_V" ]] || LOOK=" the plate V"
-    else
-        mapfile -t hashes < <(region_hashes "$1" "${COIN_M[@]}" "${COIN_F[@]}" "${COIN_S[@]}" "${BALL_METAL[@]}")
-        [[ ${hashes[0]} == "$REST_M" ]] || LOOK+=" the coin M"
-        [[ ${hashes[1]} == "$REST_F" ]] || LOOK+=" the coin F"
-        [[ ${hashes[2]} == "$REST_S" ]] || LOOK+=" the coin S"
-        [[ ${hashes[3]} == "$REST_METAL" ]] || LOOK+=" the ball ($([[ ${hashes[3]} == "$FLASH_METAL" ]] && echo flashing || echo 'neither at rest nor flashing'))"
+        looks_as "$1" V v || LOOK=" the plate V"
+    elif ! looks_as "$1" M m F f S s BALL_METAL bola; then
+        local coin
+        for coin in M F S; do
+            looks_as "$1" "$coin" "${coin,,}" || LOOK+=" the coin $coin"
+        done
+        looks_as "$1" BALL_METAL bola ||
+            LOOK+=" the ball ($(looks_as "$1" BALL_METAL destello && echo flashing || echo 'neither at rest nor flashing'))"
     fi
     [[ -z $LOOK ]]
 }
@@ -145,10 +95,8 @@ THIEF_PID=""
 # map_thief X Y W H: maps a red window of that size at a place of the
 # screen.
 map_thief() {
-    xmessage -name thief -bg red -fg red -buttons '' -geometry "$3x$4+$1+$2" ' ' >/dev/null 2>&1 &
-    THIEF_PID=$!
-    SESSION_PIDS+=("$THIEF_PID")
-    wait_until "the other program's window" thief_is_mapped
+    open_other_window thief -bg red -fg red -buttons '' -geometry "$3x$4+$1+$2" ' '
+    THIEF_PID=$OTHER_PID THIEF_WINDOW=$OTHER_WINDOW
 }
 
 # steal_focus X Y W H: as map_thief, and waits until the window has the
@@ -157,11 +105,6 @@ steal_focus() {
     map_thief "$@"
     xdotool windowactivate "$THIEF_WINDOW"
     wait_until "the other program's window to take the focus" active_window_is "$THIEF_WINDOW"
-}
-
-thief_is_mapped() {
-    THIEF_WINDOW=$(xdotool search --classname '^thief$' 2>/dev/null | head -n 1)
-    [[ -n $THIEF_WINDOW ]] && is_viewable "$THIEF_WINDOW"
 }
 
 send_thief_away() {
@@ -202,7 +145,7 @@ barrier() {
     # windows to settle and the controls to rest stand in for it.
     if ((LOOK_AT_WINDOWS)); then
         desktop_caught_up
-        program_alive || return 1
+        alive || return 1
         screenshot "$1"
         return
     fi
@@ -214,7 +157,7 @@ barrier() {
     send_thief_away
     wait_for_screen "the program to paint over the red window" "$1" ended_or_not_red
     desktop_caught_up
-    program_alive
+    alive
 }
 
 # What the program asks of the window manager (minimise this window, map
@@ -226,9 +169,8 @@ barrier() {
 DESKTOP_PROBE="" PROBE_SHIFT=0
 desktop_caught_up() {
     if [[ -z $DESKTOP_PROBE ]]; then
-        xmessage -name deskprobe -buttons '' -geometry 80x30+540+380 ' ' >/dev/null 2>&1 &
-        SESSION_PIDS+=($!)
-        wait_until "the window manager to take in a window" desktop_probe_is_mapped
+        open_other_window deskprobe -buttons '' -geometry 80x30+540+380 ' '
+        DESKTOP_PROBE=$OTHER_WINDOW
         return
     fi
     local x
@@ -244,17 +186,8 @@ probe_moved_from() {
     ((x != $1))
 }
 
-desktop_probe_is_mapped() {
-    DESKTOP_PROBE=$(xdotool search --classname '^deskprobe$' 2>/dev/null | head -n 1)
-    [[ -n $DESKTOP_PROBE ]] && is_viewable "$DESKTOP_PROBE"
-}
-
 ended_or_not_red() {
-    ! program_alive || ! is_red "$1"
-}
-
-program_alive() {
-    kill -0 "$ORBELO_PID" 2>/dev/null
+    ! alive || ! is_red "$1"
 }
 
 # The storm's presses off the program's window land on the desktop, where
@@ -294,7 +227,7 @@ desktop_opens_menus() {
 
 viewable_menus() {
     local id info count=0
-    for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    for id in $(top_levels); do
         info=$(xwininfo -id "$id" 2>/dev/null) || continue
         [[ $info != *'Map State: IsViewable'* || $info != *'Override Redirect State: yes'* ]] ||
             count=$((count + 1))

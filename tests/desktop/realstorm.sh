@@ -31,10 +31,21 @@
 # ORBELO_REALSTORM_EVENTS sets its length. A program built with
 # AddressSanitizer runs too, with the library leaks in realstorm.lsan
 # left out.
-source "$(dirname "$0")/session.sh"
-source "$(dirname "$0")/window-checks.sh"
+#
+# Which press may bring which window is stated twice. The storm of
+# tests/storm (tst_storm) plays the same player in the program's own
+# process, on Qt's offscreen windows, where every event reaches the program
+# as sent and at once: its model follows each press to the control it
+# reaches (tests/storm/holdmodel.h, formlayout.cpp, places.cpp) and is
+# checked after every event. Here the events pass a real X server and a real
+# desktop, which may deliver a press late, elsewhere or not at all, and the
+# program is seen only from outside, after a barrier: the model is what a
+# burst's first presses may have started (count_press), checked once the
+# burst is over and only under openbox calmed. Neither can stand for the
+# other without losing what it catches: the one its event-by-event
+# precision, the other the real desktop.
+source "$(dirname "$0")/lib/session.sh"
 source "$(dirname "$0")/realstorm-look.sh"
-export LANG=C.UTF-8
 LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/realstorm.lsan:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
 
@@ -86,7 +97,7 @@ tell_replay() {
             "ORBELO_REALSTORM_EVENTS=$STORM_EVENTS $0 $PROGRAM"
     } >&2
 }
-trap 'status=$?; ((status == 0)) || tell_replay; end_session' EXIT
+trap 'status=$?; ((status == 0 || status == 77)) || tell_replay; end_session' EXIT
 
 # What the events since the last checkpoint may have done, to explain what
 # the windows did: the commands of the coins a first press may have started
@@ -118,6 +129,9 @@ tell_reach() {
 # Buttons held down, by number.
 HELD=()
 
+# The window and the screen around it, where the storm's pointer goes.
+PLACE[AROUND]="-40 -40 380 280"
+
 # pick_point: sets X and Y, window coordinates, to a point for the pointer:
 # mostly on the window, now and then off it, and seldom on the minimise or
 # the exit coin: a click there takes the window away for the rest of the
@@ -125,25 +139,36 @@ HELD=()
 pick_point() {
     below 1000
     if ((PICK < 15)); then
-        point_in "${COIN_M[@]}"
+        point_in M
     elif ((PICK < 20)); then
-        point_in "${COIN_S[@]}"
+        point_in S
     elif ((PICK < 300)); then
-        until point_in -40 -40 380 280 && ! in_place 0 0 300 200; do :; done
+        until point_in AROUND && ! in_place WINDOW; do :; done
     else
-        until point_in 0 0 300 200 && ! in_place "${COIN_M[@]}" && ! in_place "${COIN_S[@]}"; do :; done
+        until point_in WINDOW && ! in_place M && ! in_place S; do :; done
     fi
 }
 
-# point_in X Y W H: sets X and Y to a point of that window place.
+# point_in PLACE: sets X and Y to a point of that place (screen.sh's).
 point_in() {
-    below "$3" && X=$(($1 + PICK))
-    below "$4" && Y=$(($2 + PICK))
+    local x y w h
+    read -r x y w h <<<"${PLACE[$1]}"
+    below "$w" && X=$((x + PICK))
+    below "$h" && Y=$((y + PICK))
 }
 
-# in_place X Y W H: the point X, Y lies in that window place.
+# in_place PLACE: the point X, Y lies in that place.
 in_place() {
-    ((X >= $1 && X < $1 + $3 && Y >= $2 && Y < $2 + $4))
+    local x y w h
+    read -r x y w h <<<"${PLACE[$1]}"
+    ((X >= x && X < x + w && Y >= y && Y < y + h))
+}
+
+# centre_of PLACE: sets X and Y to the middle of that place.
+centre_of() {
+    local x y w h
+    read -r x y w h <<<"${PLACE[$1]}"
+    X=$((x + w / 2)) Y=$((y + h / 2))
 }
 
 # The mouse's events wait here and reach the X server in one run of xte,
@@ -161,20 +186,34 @@ pointer_to_point() {
     MOUSE+=("mousemove $((ORBELO_X + X)) $((ORBELO_Y + Y))")
 }
 
+# to_a_point: the pointer to a point pick_point chooses.
+to_a_point() {
+    pick_point
+    pointer_to_point
+}
+
 # count_press: a press at X, Y with every button up may start the command
 # of the coin there, on the window that may be shown (both stand in one
 # place); a press joining buttons already down starts nothing.
 count_press() {
     ((${#HELD[@]} == 0)) || return 0
     if [[ -n ${MAYBE_SHOWN[main]:-} ]]; then
-        in_place "${COIN_M[@]}" && CAUSES[minimise]=$((${CAUSES[minimise]:-0} + 1))
-        in_place "${COIN_S[@]}" && CAUSES[exit]=1
-        in_place "${COIN_F[@]}" && CAUSES[help]=1 MAYBE_SHOWN[help]=1
+        in_place M && CAUSES[minimise]=$((${CAUSES[minimise]:-0} + 1))
+        in_place S && CAUSES[exit]=1
+        in_place F && CAUSES[help]=1 MAYBE_SHOWN[help]=1
     fi
     if [[ -n ${MAYBE_SHOWN[help]:-} ]]; then
-        in_place "${PLATE_V[@]}" && CAUSES[main]=1 MAYBE_SHOWN[main]=1
+        in_place V && CAUSES[main]=1 MAYBE_SHOWN[main]=1
     fi
     return 0
+}
+
+# pick_button BUTTON...: sets BUTTON to one of them; fails if none is given.
+pick_button() {
+    (($#)) || return 1
+    local buttons=("$@")
+    below $#
+    BUTTON=${buttons[PICK]}
 }
 
 free_button() {
@@ -182,44 +221,36 @@ free_button() {
     for b in 1 2 3; do
         [[ -n ${HELD[b]:-} ]] || free+=("$b")
     done
-    ((${#free[@]})) || return 1
-    below ${#free[@]}
-    BUTTON=${free[PICK]}
+    pick_button "${free[@]}"
 }
 
 held_button() {
-    local held=("${!HELD[@]}")
-    ((${#held[@]})) || return 1
-    below ${#held[@]}
-    BUTTON=${held[PICK]}
+    pick_button "${!HELD[@]}"
 }
 
-press() {
-    pick_point
-    pointer_to_point
+# The storm's events, each at a point pick_point chooses.
+storm_press() {
+    to_a_point
     MOUSE+=("mousedown $BUTTON")
     count_press
     HELD[BUTTON]=1
     note "press $BUTTON at ($X,$Y)"
 }
 
-release() {
-    pick_point
-    pointer_to_point
+storm_release() {
+    to_a_point
     MOUSE+=("mouseup $BUTTON")
     unset "HELD[BUTTON]"
     note "release $BUTTON at ($X,$Y)"
 }
 
-move() {
-    pick_point
-    pointer_to_point
+storm_move() {
+    to_a_point
     note "move to ($X,$Y)"
 }
 
-click() {
-    pick_point
-    pointer_to_point
+storm_click() {
+    to_a_point
     MOUSE+=("mouseclick $BUTTON")
     count_press
     note "click $BUTTON at ($X,$Y)"
@@ -227,9 +258,8 @@ click() {
 
 # Two clicks well inside the double-click time (400 ms unless a desktop
 # says otherwise).
-double_click() {
-    pick_point
-    pointer_to_point
+storm_double_click() {
+    to_a_point
     below 150
     MOUSE+=("mouseclick $BUTTON" "usleep $(((20 + PICK) * 1000))" "mouseclick $BUTTON")
     # The first click may bring the other window under the second.
@@ -238,13 +268,12 @@ double_click() {
     note "double click $BUTTON at ($X,$Y), $((20 + PICK)) ms apart"
 }
 
-drag_off() {
-    pick_point
-    pointer_to_point
+storm_drag_off() {
+    to_a_point
     MOUSE+=("mousedown $BUTTON")
     count_press
     local from="($X,$Y)"
-    until pick_point && ((X < 0 || X >= 300 || Y < 0 || Y >= 200)); do :; done
+    until pick_point && ! in_place WINDOW; do :; done
     pointer_to_point
     MOUSE+=("mouseup $BUTTON")
     note "drag $BUTTON from $from off the window to ($X,$Y)"
@@ -264,10 +293,10 @@ shown_window() {
 
 # The window may be gone by the time the desktop acts, with a program a
 # press on the exit coin ended: the next checkpoint tells.
-minimise() {
+storm_minimise() {
     send_mouse
     shown_window || return 0
-    xdotool windowminimize "$SHOWN_ID" 2>/dev/null || true
+    minimise_from_desktop "$SHOWN_ID" 2>/dev/null || true
     CAUSES[minimise]=$((${CAUSES[minimise]:-0} + 1))
     [[ $SHOWN_ID == "$HELP_WINDOW" ]] && CAUSES[main]=1
     note "the desktop minimises the $([[ $SHOWN_ID == "$HELP_WINDOW" ]] && echo help || echo main) window"
@@ -303,32 +332,32 @@ storm_event() {
     below 1000
     if ((${#HELD[@]} == 0)); then
         free_button
-        if ((PICK < 380)); then press
-        elif ((PICK < 560)); then click
-        elif ((PICK < 680)); then double_click
-        elif ((PICK < 840)); then move
-        elif ((PICK < 990)); then drag_off
-        else minimise
+        if ((PICK < 380)); then storm_press
+        elif ((PICK < 560)); then storm_click
+        elif ((PICK < 680)); then storm_double_click
+        elif ((PICK < 840)); then storm_move
+        elif ((PICK < 990)); then storm_drag_off
+        else storm_minimise
         fi
     elif ((PICK < 200)); then
-        if free_button; then press; else move; fi
+        if free_button; then storm_press; else storm_move; fi
     elif ((PICK < 620)); then
-        held_button && release
+        held_button && storm_release
     elif ((PICK < 720)); then
-        if free_button; then double_click; else move; fi
+        if free_button; then storm_double_click; else storm_move; fi
     elif ((PICK < 790)); then
-        if [[ -z $THIEF_PID ]]; then steal_focus_mid_press; else move; fi
+        if [[ -z $THIEF_PID ]]; then steal_focus_mid_press; else storm_move; fi
     elif ((PICK < 800)); then
-        minimise
+        storm_minimise
     else
-        move
+        storm_move
     fi
 }
 
 # The player lets go of every button and takes the pointer off the window.
 let_go() {
     while held_button; do
-        release
+        storm_release
     done
     MOUSE+=("mousemove $AWAY")
     send_mouse
@@ -340,10 +369,10 @@ burst() {
     local count=$1
     if [[ $SHOWN == help ]]; then
         below 3
-        if ((PICK == 0 && CLOSE_BY_KEY)); then
+        if ((PICK == 0)) && [[ -z $CLOSE_REFUSAL ]]; then
             below 2
             if ((PICK == 0)) && free_button; then
-                press
+                storm_press
             fi
             close_help
         fi
@@ -363,7 +392,7 @@ burst() {
 # checkpoint: the ball flashing.
 click_ball_last() {
     free_button
-    X=150 Y=100
+    centre_of BALL
     pointer_to_point
     MOUSE+=("mouseclick $BUTTON" "mousemove $AWAY")
     send_mouse
@@ -380,8 +409,7 @@ SHOWN=main
 checkpoint() {
     local shot=$SESSION_DIR/shot.ppm shown_before=$SHOWN
     while :; do
-        wait_until "the program's windows to settle or the program to end" ended_or_settled
-        if ! program_alive; then
+        if ! settle; then
             program_ended
             return
         fi
@@ -389,12 +417,7 @@ checkpoint() {
             check_minimised
             restore
         fi
-        if ! barrier "$shot"; then
-            program_ended
-            return
-        fi
-        wait_until "the program's windows to settle or the program to end" ended_or_settled
-        if ! program_alive; then
+        if ! barrier "$shot" || ! settle; then
             program_ended
             return
         fi
@@ -402,7 +425,7 @@ checkpoint() {
     done
     check_switch "$shown_before"
     at_rest "$shot" || wait_for_screen "every control at rest" "$shot" ended_or_at_rest
-    program_alive || {
+    alive || {
         program_ended
         return
     }
@@ -411,12 +434,19 @@ checkpoint() {
     mark "-- checked: $(describe_windows), at rest"
 }
 
+# settle: waits for the program's windows to settle; fails if the program
+# ended meanwhile.
+settle() {
+    wait_until "the program's windows to settle or the program to end" ended_or_settled
+    alive
+}
+
 ended_or_settled() {
-    ! program_alive || windows_settled
+    ! alive || windows_settled
 }
 
 ended_or_at_rest() {
-    ! program_alive || at_rest "$1"
+    ! alive || at_rest "$1"
 }
 
 check_minimised() {
@@ -436,7 +466,7 @@ restore() {
 }
 
 ended_or_shown() {
-    ! program_alive || shown_window
+    ! alive || shown_window
 }
 
 check_switch() {
@@ -450,33 +480,11 @@ check_switch() {
     fi
 }
 
-check_sanitizers() {
-    if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: UndefinedBehavior' "$SESSION_DIR/orbelo.out"; then
-        fail "a sanitizer reported"
-    fi
-}
-
-# check_end STATUS: the program ended as it should, with status 0 and no
-# sanitizer report. LeakSanitizer's scan at the end stops every thread
-# through ptrace, and its tracer now and then dies on a busy machine
-# ("Tracer caught signal 11"): the run's leaks are then unknown, which is
-# told, not counted against the program.
-check_end() {
-    check_sanitizers
-    if (($1 != 0)) && grep -q 'LeakSanitizer has encountered a fatal error' "$SESSION_DIR/orbelo.out"; then
-        echo "LeakSanitizer could not scan the program's end: its leaks are unchecked this time" >&2
-        return
-    fi
-    (($1 == 0)) || fail "the program ended with status $1"
-}
-
 # The program ended: only a press on the exit coin may have done it, with
 # status 0. It is started again for the rest of the storm.
 program_ended() {
-    local status=0
-    wait "$ORBELO_PID" || status=$?
-    [[ -n ${CAUSES[exit]:-} ]] || ((!CAUSAL)) || fail "the program ended (status $status) with no press on the exit coin"
-    check_end "$status"
+    [[ -n ${CAUSES[exit]:-} ]] || ((!CAUSAL)) || fail "the program ended with no press on the exit coin"
+    ends_with_status 0
     note "the program ended; it is started again"
     reached "ends and new starts"
     start_program
@@ -484,7 +492,6 @@ program_ended() {
 
 start_program() {
     start_orbelo "$PROGRAM"
-    HELP_WINDOW=""
     SHOWN=main
     forget_causes
 }
@@ -492,28 +499,19 @@ start_program() {
 # The last event: the desktop's close on the main window, or its exit coin.
 finish() {
     if [[ $SHOWN == help ]]; then
-        X=150 Y=179
-        pointer_to_point
-        MOUSE+=("mouseclick 1")
-        send_mouse
+        click V
         note "click 1 on the plate V to go back"
         wait_until "the main window to come back" is_viewable "$ORBELO_WINDOW"
     fi
     below 2
-    if ((PICK == 0 && CLOSE_BY_KEY)); then
+    if ((PICK == 0)) && [[ -z $CLOSE_REFUSAL ]]; then
         close_from_desktop key "$ORBELO_WINDOW"
         note "Alt+F4 on the main window"
     else
-        X=267 Y=170
-        pointer_to_point
-        MOUSE+=("mouseclick 1")
-        send_mouse
+        click S
         note "click 1 on the exit coin"
     fi
-    local status=0
-    wait_until "the program to end" sh -c "! kill -0 $ORBELO_PID"
-    wait "$ORBELO_PID" || status=$?
-    check_end "$status"
+    ends_with_status 0
 }
 
 ((!CAUSAL)) || calm_desktop
@@ -531,12 +529,11 @@ start_session 640 480
 ((!COMPOSITED)) || LOOK_AT_WINDOWS=1
 # A compositor's X server has no desktop of its own to press on.
 ((CAUSAL || COMPOSITOR)) || start_backdrop "$DESKTOP_HELPERS/backdrop"
-! desktop_opens_menus || fail "$ORBELO_WM opens a menu where the storm presses beside the window"
+! desktop_opens_menus || skip "the window manager opens a menu where the storm presses beside the window"
 # Where the desktop's Alt+F4 cannot close a window, the storm leaves it out
-# (and says why).
-CLOSE_BY_KEY=1
-desktop_can_close key || CLOSE_BY_KEY=0
-learn_rest_pictures
+# and says why; the rest of the storm stands without it.
+CLOSE_REFUSAL=$(close_refusal key)
+[[ -z $CLOSE_REFUSAL ]] || echo "$CLOSE_REFUSAL: the storm presses no Alt+F4"
 start_program
 started=$SECONDS
 while ((EVENTS < STORM_EVENTS)); do

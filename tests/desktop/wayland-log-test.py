@@ -13,12 +13,20 @@ import tempfile
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland-log.py")
 
+
+def new_toplevel(surface, xdg_surface, title):
+    """A window's surface made and given its toplevel (numbered after its
+    xdg_surface) and title."""
+    toplevel = xdg_surface + 1
+    return f"""
+ -> wl_compositor@4.create_surface(new id wl_surface@{surface})
+ -> xdg_wm_base@23.get_xdg_surface(new id xdg_surface@{xdg_surface}, wl_surface@{surface})
+ -> xdg_surface@{xdg_surface}.get_toplevel(new id xdg_toplevel@{toplevel})
+ -> xdg_toplevel@{toplevel}.set_title("{title}")"""
+
+
 # The main window on the screen; each case goes on from here.
-MAIN_SHOWN = """
- -> wl_compositor@4.create_surface(new id wl_surface@9)
- -> xdg_wm_base@23.get_xdg_surface(new id xdg_surface@25, wl_surface@9)
- -> xdg_surface@25.get_toplevel(new id xdg_toplevel@26)
- -> xdg_toplevel@26.set_title("Orbelo")
+MAIN_SHOWN = new_toplevel(9, 25, "Orbelo") + """
  -> wl_surface@9.commit()
 xdg_surface@25.configure(1)
  -> xdg_surface@25.ack_configure(1)
@@ -28,11 +36,7 @@ xdg_surface@25.configure(1)
 wl_callback@29.done(100)
 """
 # The help window given its toplevel, configured, not yet drawn.
-HELP_ASKED = """
- -> wl_compositor@4.create_surface(new id wl_surface@40)
- -> xdg_wm_base@23.get_xdg_surface(new id xdg_surface@41, wl_surface@40)
- -> xdg_surface@41.get_toplevel(new id xdg_toplevel@42)
- -> xdg_toplevel@42.set_title("Ayuda")
+HELP_ASKED = new_toplevel(40, 41, "Ayuda") + """
  -> wl_surface@40.frame(new id wl_callback@44)
  -> wl_surface@40.commit()
 xdg_surface@41.configure(2)

@@ -16,65 +16,23 @@
 # and runtime folder. The pointer is driven through the compositor's own
 # remote input; where the compositor placed a window is read from the
 # pointer events the program was sent.
-set -euo pipefail
-export LANG=C.UTF-8
-
 program=$(realpath "$1")
 compositor=$2
 kwin_pointer=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
+# The session's waits, failures, skips and clean-up, with no X server: the
+# compositor is started here, native (ORBELO_WM names it in the messages).
+ORBELO_WM=$compositor-native DEADLINE_SECONDS=60
+source "$(dirname "$0")/lib/session.sh"
 python=/usr/bin/python3
 rounds=3
 
 # The screen is only a little larger than a window: wherever the compositor
 # places one, wholly on the screen, it covers the screen's middle.
 screen_width=320 screen_height=240
-window_width=300 window_height=200
 # Points inside the coins, in window coordinates.
 help_coin=(30 170)   # F, on the main window
 back_plate=(240 185) # V, on the help window
-
-skip() {
-    echo "skipped: $*" >&2
-    exit 77
-}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-wayland.XXXXXX")
-log=$work/wayland.log
-children=()
-cleanup() {
-    local status=$? pid
-    for ((i = ${#children[@]} - 1; i >= 0; i--)); do
-        pid=${children[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    if ((status != 0 && status != 77)); then
-        for file in "$work"/*.log; do
-            echo "--- $(basename "$file") (last lines)" >&2
-            tail -n 60 "$file" >&2
-        done
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Every wait is for a condition, with a deadline far beyond what a loaded
-# machine takes.
-wait_until() {
-    local what=$1 limit=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "no $what within ${limit}s"
-        sleep 0.05
-    done
-}
+log=$SESSION_DIR/wayland.log
 
 # --- what the test needs --------------------------------------------------
 [[ -x $program ]] || fail "no program at $1"
@@ -96,89 +54,78 @@ kwin)
 esac
 
 # --- a private session ----------------------------------------------------
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY DESKTOP_SESSION
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
+unset DISPLAY WAYLAND_SOCKET XAUTHORITY DESKTOP_SESSION
+export XDG_RUNTIME_DIR=$SESSION_DIR/runtime HOME=$SESSION_DIR/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 # No settings daemon: mutter's settings stay in memory.
 export GSETTINGS_BACKEND=memory
-
-dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=3 \
-    3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
-children+=($!)
-bus_ready() { [[ -s $work/bus-address ]]; }
-wait_until "D-Bus session bus" 30 bus_ready
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_bus
 
 export WAYLAND_DISPLAY=orbelo-test
 case $compositor in
 mutter)
     mutter --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
-        --virtual-monitor "${screen_width}x${screen_height}" >"$work/compositor.log" 2>&1 &
-    children+=($!)
+        --virtual-monitor "${screen_width}x${screen_height}" >"$SESSION_DIR/wm.log" 2>&1 &
     ;;
 kwin)
     # kwin_wayland carries a file capability that a container may not be
     # able to grant; a copy carries none.
-    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
-    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --no-lockscreen \
+    cp /usr/bin/kwin_wayland "$SESSION_DIR/kwin_wayland"
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$SESSION_DIR/kwin_wayland" --virtual --no-lockscreen \
         --socket "$WAYLAND_DISPLAY" --width "$screen_width" --height "$screen_height" \
-        >"$work/compositor.log" 2>&1 &
-    children+=($!)
+        >"$SESSION_DIR/wm.log" 2>&1 &
     ;;
 esac
-compositor_pid=$!
+WM_PID=$! WM_SIGNAL=TERM
 compositor_listens() {
-    kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor stopped at start-up"
     [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]
 }
-wait_until "$compositor listening" 60 compositor_listens
+wait_until "$compositor listening" wm_alive_and compositor_listens
 
 # The pointer helper stays for the whole test: its commands in, one "ok" out
 # for each.
-mkfifo "$work/pointer-in" "$work/pointer-out"
+mkfifo "$SESSION_DIR/pointer-in" "$SESSION_DIR/pointer-out"
 case $compositor in
 mutter)
     remote_desktop_ready() {
-        kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor stopped at start-up"
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop 2>/dev/null |
-            grep -q 'boolean true'
+        [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop 2>/dev/null) == *'boolean true'* ]]
     }
-    wait_until "mutter's remote desktop on the bus" 60 remote_desktop_ready
-    "$python" "$here/mutter-pointer.py" <"$work/pointer-in" >"$work/pointer-out" 2>"$work/pointer.log" &
+    wait_until "mutter's remote desktop on the bus" wm_alive_and remote_desktop_ready
+    "$python" "$DESKTOP_TESTS/mutter-pointer.py" <"$SESSION_DIR/pointer-in" >"$SESSION_DIR/pointer-out" \
+        2>"$SESSION_DIR/pointer.log" &
     ;;
 kwin)
-    "$kwin_pointer" <"$work/pointer-in" >"$work/pointer-out" 2>"$work/pointer.log" &
+    "$kwin_pointer" <"$SESSION_DIR/pointer-in" >"$SESSION_DIR/pointer-out" 2>"$SESSION_DIR/pointer.log" &
     ;;
 esac
-children+=($!)
+SESSION_PIDS+=($!)
 # Opened both ways, the pipes never block the test if the helper is gone.
-exec {pointer_in}<>"$work/pointer-in" {pointer_out}<>"$work/pointer-out"
+exec {pointer_in}<>"$SESSION_DIR/pointer-in" {pointer_out}<>"$SESSION_DIR/pointer-out"
 answer=
-read -r -t 60 -u "$pointer_out" answer || true
-[[ $answer == ready ]] || fail "the pointer helper did not start: $(cat "$work/pointer.log")"
+read -r -t "$DEADLINE_SECONDS" -u "$pointer_out" answer || true
+[[ $answer == ready ]] || fail "the pointer helper did not start"
 
 pointer() {
     echo "$*" >&"$pointer_in"
     answer=
-    read -r -t 60 -u "$pointer_out" answer || true
-    [[ $answer == ok ]] || fail "the pointer helper did not do \"$*\": $answer $(cat "$work/pointer.log")"
+    read -r -t "$DEADLINE_SECONDS" -u "$pointer_out" answer || true
+    [[ $answer == ok ]] || fail "the pointer helper did not do \"$*\": $answer"
 }
 
 # --- the program, and what its log says -----------------------------------
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
-    "$program" >"$work/program.log" 2>"$log" &
-program_pid=$!
-children+=($program_pid)
+    "$program" >"$SESSION_DIR/orbelo.out" 2>"$log" &
+ORBELO_PID=$!
+SESSION_PIDS+=("$ORBELO_PID")
 
-protocol() { "$python" "$here/wayland-log.py" "$log" "$@"; }
+protocol() { "$python" "$DESKTOP_TESTS/wayland-log.py" "$log" "$@"; }
 
 # TITLE SHOWN ENDED ONSCREEN, as wayland-log.py writes it.
 window_is() {
-    kill -0 "$program_pid" 2>/dev/null || fail "the program stopped"
+    alive || fail "the program stopped"
     grep -qx "$1 [0-9]* $2 $3" <<<"$(protocol windows)"
 }
 
@@ -211,13 +158,13 @@ aim() {
         after=$(protocol lines)
         pointer corner
         pointer move $((screen_width / 2)) $((screen_height / 2))
-        wait_until "pointer over $window" 30 pointer_over "$window" "$after"
+        wait_until "pointer over $window" pointer_over "$window" "$after"
         for ((steps = 1; steps <= 10; steps++)); do
             [[ $title == "$window" ]] || break
             ((px == x && py == y)) && return 0
             after=$(protocol lines)
             pointer move $((x - px)) $((y - py))
-            wait_until "pointer events for a move" 30 pointer_moved "$after"
+            wait_until "pointer events for a move" pointer_moved "$after"
         done
     done
     fail "the pointer did not stay on $window's point $x,$y"
@@ -228,22 +175,22 @@ click() {
     pointer release
 }
 
-wait_until "the main window on the screen" 60 window_is Orbelo 0 1
+wait_until "the main window on the screen" window_is Orbelo 0 1
 # mutter adds the pointer it makes for the remote input to the seat only
 # once that pointer has first moved, and the program takes it when told; a
 # move made before then is told to no one, and the pointer rests unseen over
 # the window (seen on a loaded machine).
 pointer corner
-wait_until "the program holding the seat's pointer" 60 protocol pointer-taken
+wait_until "the program holding the seat's pointer" protocol pointer-taken
 for ((round = 1; round <= rounds; round++)); do
     aim Orbelo "${help_coin[@]}"
     click
-    wait_until "help window in place of the main window (round $round)" 30 window_is Orbelo "$round" 0
-    wait_until "help window on the screen (round $round)" 30 window_is Ayuda "$((round - 1))" 1
+    wait_until "help window in place of the main window (round $round)" window_is Orbelo "$round" 0
+    wait_until "help window on the screen (round $round)" window_is Ayuda "$((round - 1))" 1
     aim Ayuda "${back_plate[@]}"
     click
-    wait_until "main window in place of the help window (round $round)" 30 window_is Ayuda "$round" 0
-    wait_until "main window on the screen (round $round)" 30 window_is Orbelo "$round" 1
+    wait_until "main window in place of the help window (round $round)" window_is Ayuda "$round" 0
+    wait_until "main window on the screen (round $round)" window_is Orbelo "$round" 1
 done
 
 # Every handover the rounds made, and none other.

@@ -5,8 +5,7 @@
 # The real program opens a 300 x 200 undecorated window titled "Orbelo",
 # centred on the screen's work area (the screen less the desktop's panels),
 # with its icon and a taskbar entry.
-source "$(dirname "$0")/session.sh"
-start_session 1024 768
+source "$(dirname "$0")/lib/session.sh"
 start_orbelo "$1"
 
 check_size_and_place
@@ -35,7 +34,7 @@ emblem=$(awk -F' = ' '{
         if (v[i] == 16 && v[i + 1] == 16)
             for (k = 0; k < 256; k++) printf "%.0f\n", v[i + 2 + k] < 16777216 ? 0 : v[i + 2 + k]
 }' <<<"$icon")
-drawn=$(convert "$(dirname "$0")/../../assets/icono.png" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
+drawn=$(convert "$ASSETS/icono.png" -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
     printf "%.0f\n", $6 == 0 ? 0 : $6 * 16777216 + $3 * 65536 + $4 * 256 + $5
 }')
 [[ $emblem == "$drawn" ]] || fail "the 16 x 16 icon is not the emblem of assets/icono.png"

@@ -8,7 +8,7 @@
 # binary, computed dependencies that resolve here), then unpacks it into a
 # throw-away root and starts the program the way the menu entry does.
 #   package.sh BUILD_DIR
-source "$(dirname "$0")/../desktop/session.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 build=$1
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$SESSION_DIR/deb" >"$SESSION_DIR/cpack.log" ||

@@ -10,19 +10,16 @@
 # the fonts the machine has. Wine's own trace of the GDI font calls is the
 # witness.
 #   families-read.sh ORBELO.EXE
-source "$(dirname "$0")/../desktop/session.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
 export ORBELO_EXE=$1
-start_session 1024 768
+start_session
 WINEDEBUG=trace+font start_orbelo "$(dirname "$0")/orbelo-under-wine"
 
 # Each family read: "trace:font:font_EnumFonts facename = L"NAME" charset N".
 mapfile -t families < <(sed -n 's/.*trace:font:font_EnumFonts facename = L"\([^"]*\)".*/\1/p' \
     "$SESSION_DIR/orbelo.out" | sort -u)
-if ((${#families[@]} == 0)); then
-    echo "SKIP (wine): this wine traces no font enumeration; nothing to count" >&2
-    exit 77
-fi
+((${#families[@]})) || skip "this wine traces no font enumeration; nothing to count"
 for family in "${families[@]}"; do
     case $family in
     Isabella | "MS Shell Dlg" | "MS Shell Dlg 2") ;;

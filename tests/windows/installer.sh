@@ -11,8 +11,7 @@
 # Read from the prefix's own folders and registry, not from what the
 # installer says.
 #   installer.sh SETUP.exe STAGE
-source "$(dirname "$0")/../desktop/session.sh"
-source "$(dirname "$0")/../desktop/window-checks.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
 setup=$1 stage=$2
 start_session 1024 768
@@ -67,11 +66,8 @@ grep -q 'desinstalar.exe' "$SESSION_DIR/key.txt" || fail "the uninstall key name
 # The installed program starts, shows its picture and ends with S.
 export ORBELO_EXE=$installed/orbelo.exe
 start_orbelo "$(dirname "$0")/orbelo-under-wine"
-press_and_drag_off 268 170 1
-wait_until "the installed program to end" sh -c "! kill -0 $ORBELO_PID"
-status=0
-wait "$ORBELO_PID" || status=$?
-((status == 0)) || fail "the installed program ended with status $status"
+drag_off S
+ends_with_status 0
 # The window is gone: a failure from here on has none to tell of.
 ORBELO_WINDOW=""
 wine_idle

@@ -9,7 +9,7 @@
 # wine 8 restores it). Exits 0 if it does, 77 if it does not, and fails if
 # the probe cannot be run.
 #   restore-probe.sh MINIMISE-PROBE.exe
-source "$(dirname "$0")/../desktop/session.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
 start_session 1024 768
 

@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -n ${ORBELO_MINIMISE_PROBE:-} ]]; then
     "$here/restore-probe.sh" "$ORBELO_MINIMISE_PROBE" || exit
 fi
-source "$here/../desktop/session.sh"
+source "$here/../desktop/lib/session.sh"
 source "$here/wine.sh"
 status=0
 "$test" "$here/orbelo-under-wine" "$@" || status=$?

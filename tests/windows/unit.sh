@@ -5,7 +5,7 @@
 # A GoogleTest program built for Windows, run under wine; it passes when
 # every test in it does, as its exit status says.
 #   unit.sh PROGRAM.exe
-source "$(dirname "$0")/../desktop/session.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
 status=0
 "$WINE" "$1" || status=$?

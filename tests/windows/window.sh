@@ -9,8 +9,7 @@
 # (tests/desktop/window.sh checks the window's icons too; wine gives the
 # desktop only a 16 px one, whatever icons the program sets.)
 #   window.sh ORBELO.EXE
-source "$(dirname "$0")/../desktop/session.sh"
-source "$(dirname "$0")/../desktop/window-checks.sh"
+source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
 export ORBELO_EXE=$1
 start_session 1024 768
