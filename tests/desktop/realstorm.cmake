@@ -11,10 +11,12 @@
 # storm checks that nothing changed without a cause: about a minute alone on
 # a two-core machine, more beside other tests. It runs on the normal build
 # and again on the sanitizer build.
-add_test(NAME desktop_realstorm COMMAND ${CMAKE_CURRENT_LIST_DIR}/realstorm.sh $<TARGET_FILE:orbelo>)
-set_tests_properties(desktop_realstorm PROPERTIES
-    TIMEOUT 900 ENVIRONMENT "ORBELO_WM=openbox;ORBELO_STORM_FOCUS=calm;ORBELO_STORM_SEED=1972100275"
-    LABELS "desktop;wm-openbox;sanitize" SKIP_RETURN_CODE 77)
+# The storm asks the compositing helper whether a compositing manager draws
+# the screen.
+sanitized_test(NAME desktop_realstorm COMMAND ${CMAKE_CURRENT_LIST_DIR}/realstorm.sh $<TARGET_FILE:orbelo>
+    NEEDS orbelo compositing
+    PROPERTIES TIMEOUT 900 ENVIRONMENT "ORBELO_WM=openbox;ORBELO_STORM_FOCUS=calm;ORBELO_STORM_SEED=1972100275"
+    LABELS "desktop;wm-openbox" SKIP_RETURN_CODE 77)
 
 # Under every desktop with its own focus rules, what a player relies on
 # whatever events the desktop lets through: a shorter storm each.
