@@ -116,9 +116,24 @@ end_session() {
     done
     stop_process "$WM_SIGNAL" "$WM_PID"
     stop_process TERM "$BUS_PID"
-    rm -rf "$SESSION_DIR"
+    remove_session_dir
 }
 trap end_session EXIT
+
+# A service the bus started for the window manager (xfwm4's settings
+# service) may still be writing its files into the session's home as it
+# goes, and a folder it writes in as it is removed is left: the removal is
+# tried again until nothing more comes.
+remove_session_dir() {
+    local deadline=$((SECONDS + 5))
+    until rm -rf "$SESSION_DIR" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            echo "the session's folder $SESSION_DIR is still being written in; left there" >&2
+            return
+        fi
+        pause 0.05
+    done
+}
 
 pause() {
     read -r -t "$1" -u "$PAUSE_FD" || true
