@@ -29,7 +29,7 @@ show_again() {
     wait_until "the window to be back" back_or_wm_gone
 }
 back_or_wm_gone() { is_viewable "$ORBELO_WINDOW" || wm_gone; }
-wm_gone() { ! kill -0 "$WM_PID" 2>/dev/null; }
+wm_gone() { ! runs "$WM_PID"; }
 exit_coin_at_rest() {
     wait_for_screen "the exit coin at rest" "$SHOT" or_ended same_as "$START_SHOT" S
     alive || fail "the exit coin ran after the desktop hid the window mid-press"

@@ -109,8 +109,7 @@ steal_focus() {
 
 send_thief_away() {
     [[ -n $THIEF_PID ]] || return 0
-    kill "$THIEF_PID" 2>/dev/null || true
-    wait "$THIEF_PID" 2>/dev/null || true
+    stop_process TERM "$THIEF_PID"
     THIEF_PID=""
 }
 

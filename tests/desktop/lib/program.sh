@@ -30,7 +30,7 @@ start_orbelo() {
 }
 
 alive() {
-    kill -0 "$ORBELO_PID" 2>/dev/null
+    runs "$ORBELO_PID"
 }
 
 # or_ended COMMAND...: COMMAND succeeds, or the program has ended; for waits

@@ -139,20 +139,36 @@ pause() {
     read -r -t "$1" -u "$PAUSE_FD" || true
 }
 
+# A process the test started is known by its number only while it is the
+# test's own: bash reaps a child as it ends, and with tests side by side the
+# numbers come round again within minutes (pid_max is 32768 on Debian), so
+# an ended child's number may by then be another test's process.
+# own_state PID: the state (R, S, Z...) of the test's own child of that
+# number, nothing if there is none.
+own_state() {
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    read -r state parent _ <<<"${stat##*) }"
+    [[ $parent != "$$" ]] || echo "$state"
+}
+
+# runs PID: the test's own child of that number runs (is not a zombie).
+runs() {
+    [[ $(own_state "$1") == [^Z]* ]]
+}
+
 # stop_process SIGNAL PID: sends SIGNAL (none if empty) to a process of the
 # session and, if it has not ended within a few seconds, kills it. Either way
 # it is reaped.
 stop_process() {
-    local signal=$1 pid=$2 stat
-    [[ -n $pid ]] || return 0
+    local signal=$1 pid=$2
+    [[ -n $pid && -n $(own_state "$pid") ]] || return 0
     [[ -z $signal ]] || kill "-$signal" "$pid" 2>/dev/null || true
     local deadline=$((SECONDS + 5))
-    while ((SECONDS < deadline)) && stat=$(cat "/proc/$pid/stat" 2>/dev/null); do
-        stat=${stat##*) }
-        [[ ${stat%% *} != Z ]] || break
+    while ((SECONDS < deadline)) && runs "$pid"; do
         pause 0.02
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    [[ -z $(own_state "$pid") ]] || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
 
@@ -317,7 +333,7 @@ start_bus() {
 # wm_alive_and COMMAND...: fails the test at once if the window manager has
 # ended, else runs COMMAND.
 wm_alive_and() {
-    kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended"
+    runs "$WM_PID" || fail "the window manager ended"
     "$@"
 }
 
@@ -334,7 +350,6 @@ probe_is_framed() {
         fi
         pause 0.05
     done
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
+    stop_process TERM "$probe"
     return $framed
 }
