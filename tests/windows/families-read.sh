@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # orbelo.exe under wine reads, one by one, only the families of the faces it
-# shows on its way to the first paint: Isabella, and the dialogs' face that
-# Windows itself asks for. Qt lists the system's families at its start in one
-# call; a request that a face meets only nearly (another weight) makes it
-# read each family in turn for a better one, and its start then grows with
-# the fonts the machine has. Wine's own trace of the GDI font calls is the
-# witness.
+# shows by the time its window is painted and still: Isabella, and the
+# dialogs' face that Windows itself asks for. Qt lists the system's families
+# at its start in one call; a request that a face meets only nearly (another
+# weight) makes it read each family in turn for a better one, and its start
+# then grows with the fonts the machine has. Wine's own trace of the GDI
+# font calls is the witness.
 #   families-read.sh ORBELO.EXE
 source "$(dirname "$0")/../desktop/lib/session.sh"
 source "$(dirname "$0")/wine.sh"
