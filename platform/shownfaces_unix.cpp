@@ -35,7 +35,6 @@ struct Release
 };
 using Config = std::unique_ptr<FcConfig, Release<FcConfig, FcConfigDestroy>>;
 using Pattern = std::unique_ptr<FcPattern, Release<FcPattern, FcPatternDestroy>>;
-using ObjectSet = std::unique_ptr<FcObjectSet, Release<FcObjectSet, FcObjectSetDestroy>>;
 using FontSet = std::unique_ptr<FcFontSet, Release<FcFontSet, FcFontSetDestroy>>;
 
 QByteArray fileOf(const FcPattern *font)
@@ -43,6 +42,18 @@ QByteArray fileOf(const FcPattern *font)
     FcChar8 *file = nullptr;
     return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch ? QByteArray(reinterpret_cast<char *>(file))
                                                                          : QByteArray();
+}
+
+// The fonts folders the configuration names, listed before any is read:
+// each folder taken in as application fonts adds those below it to the list.
+QByteArrayList configuredFolders(FcConfig *config)
+{
+    QByteArrayList folders;
+    FcStrList *configured = FcConfigGetFontDirs(config);
+    while (const FcChar8 *folder = FcStrListNext(configured))
+        folders << QByteArray(reinterpret_cast<const char *>(folder));
+    FcStrListDone(configured);
+    return folders;
 }
 
 // fontconfig's own test for a family named in a list: the same name, case
@@ -75,10 +86,8 @@ public:
     explicit NumberFaceFiles(FcConfig *fonts) : m_fonts(fonts)
     {
         m_files.resize(std::size(numberFaces));
-        FcStrList *configured = FcConfigGetFontDirs(fonts);
-        while (const FcChar8 *folder = FcStrListNext(configured))
-            read(QByteArray(reinterpret_cast<const char *>(folder)));
-        FcStrListDone(configured);
+        for (const QByteArray &folder : configuredFolders(fonts))
+            read(folder);
     }
 
     // Those of the first number face the player has.
@@ -167,13 +176,7 @@ Config withEveryFont()
     Config config(FcInitLoadConfig());
     if (!config)
         return config;
-    // The folders are listed first, since each read adds those below it.
-    QByteArrayList folders;
-    FcStrList *configured = FcConfigGetFontDirs(config.get());
-    while (const FcChar8 *folder = FcStrListNext(configured))
-        folders << QByteArray(reinterpret_cast<const char *>(folder));
-    FcStrListDone(configured);
-    for (const QByteArray &folder : std::as_const(folders))
+    for (const QByteArray &folder : configuredFolders(config.get()))
         FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8 *>(folder.constData()));
     return config;
 }
