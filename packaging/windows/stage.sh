@@ -72,7 +72,7 @@ else
 fi
 sed -e "s/@QT_VERSION@/$qt_version/" -e "s/@QT_SERIES@/${qt_version%.*}/" \
     -e "s/@QT_SOURCE_VERSION@/$qt_source_version/" -e "s/@DEBIAN_RELEASE@/$debian_release/" \
-    -e "s/@QT_CHANGES@/$changes/" LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
+    -e "s/@QT_CHANGES@/$changes/" -e "s/@QT_SOURCE_ARCHIVE@/${QT_SOURCE_ARCHIVE:?the Qt source archive is not named}/" LEEME-Qt.txt >"$licences/Qt-LEEME.txt"
 # Debian 13 renamed the libraries' packages (libqt6core6t64): the tools'
 # package, whose version is the one above, keeps its name.
 cp /usr/share/doc/qt6-base-dev-tools/copyright "$licences/Qt-copyright.txt"
@@ -80,6 +80,10 @@ cp /usr/share/doc/fonts-isabella/copyright "$licences/Isabella-copyright.txt"
 cp /usr/share/common-licenses/LGPL-2 "$licences/LGPL-2.0.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-copyright.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-copyright.txt"
+
+# The zip and the installer keep each file's time: the commit's
+# (SOURCE_DATE_EPOCH), not the copy's.
+find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:?the commit time is not given}" {} +
 
 # The installer's licence page shows the summary and the licences of what
 # the player runs; the installer's own Unicode build wants the UTF-8 marked.
