@@ -81,8 +81,10 @@ cp /usr/share/common-licenses/LGPL-2 "$licences/LGPL-2.0.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-copyright.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-copyright.txt"
 
-# The zip and the installer keep each file's time: the commit's
+# The zip keeps each file's Unix mode, and it and the installer each file's
+# time: the same modes under any umask, and the commit's time
 # (SOURCE_DATE_EPOCH), not the copy's.
+chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:?the commit time is not given}" {} +
 
 # The installer's licence page shows the summary and the licences of what

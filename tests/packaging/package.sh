@@ -15,6 +15,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$SESSION_DIR/deb" >"$SESSIO
     fail "cpack: $(cat "$SESSION_DIR/cpack.log")"
 deb=$(echo "$SESSION_DIR"/deb/orbelo_*.deb)
 [[ -f $deb ]] || fail "no package was made"
+# The sums beside it list it, and it alone, by its bare name.
+sums=$SESSION_DIR/deb/SHA256SUMS
+[[ -f $sums && $(awk '{print $2}' "$sums") == "$(basename "$deb")" ]] ||
+    fail "SHA256SUMS does not list the package alone: $(cat "$sums" 2>/dev/null)"
+(cd "$SESSION_DIR/deb" && sha256sum --check --quiet --strict SHA256SUMS) || fail "SHA256SUMS has a wrong sum"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "dependencies not computed: $depends"

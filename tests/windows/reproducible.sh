@@ -29,8 +29,9 @@ copy() {
     fi | tar --extract -C "$1" -f -
 }
 
-# build TREE TZ UMASK: the Windows release and the Debian package, as
-# scripts/package-windows and the README's cpack line make them.
+# build TREE TZ UMASK: the Windows release, as scripts/package-windows
+# makes it, against the Qt this tree uses, and the Debian package, with
+# scripts/package-debian.
 build() {
     local tree=$1 log=$1.log
     (
@@ -40,9 +41,7 @@ build() {
         unset SOURCE_DATE_EPOCH
         cmake --preset windows -DBUILD_TESTING=OFF -DORBELO_QT_WINDOWS="$qt"
         cmake --build build/windows --target windows_release
-        cmake --preset run
-        cmake --build build/run
-        cpack -G DEB --config build/run/CPackConfig.cmake -B build/package
+        scripts/package-debian
     ) >"$log" 2>&1 || { tail -n 40 "$log"; fail "the copy in $tree did not build"; }
 }
 
