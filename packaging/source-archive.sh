@@ -13,7 +13,8 @@ repo=$1 folder=$2 output=$3
 # git archive dates every file with the commit's time and lists them in the
 # tree's order; xz single-threaded, which cuts the stream the same way
 # whatever the number of cores.
-if git -C "$repo" rev-parse --verify --quiet HEAD >/dev/null; then
+# (A source archive unpacked inside another clone is not that clone.)
+if [[ $(git -C "$repo" rev-parse --show-toplevel 2>/dev/null) == "$(cd "$repo" && pwd -P)" ]]; then
     git -C "$repo" archive --format=tar --prefix="$folder/" HEAD
 else
     tar --create --sort=name --format=gnu --mtime="@${SOURCE_DATE_EPOCH:?the commit time is not given}" \

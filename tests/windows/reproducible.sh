@@ -21,7 +21,7 @@ fail() {
 # commit's time comes from there) and without its build trees.
 copy() {
     mkdir -p "$1"
-    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    if [[ $(git -C "$source" rev-parse --show-toplevel 2>/dev/null) == "$(cd "$source" && pwd -P)" ]]; then
         { git -C "$source" ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
             tar --create -C "$source" --null --files-from=- --ignore-failed-read --warning=no-failed-read -f -
     else
