@@ -6,7 +6,8 @@
 # copies of this checkout, in folders of different lengths, each build the
 # Windows release and the Debian package, the second after the first has
 # ended, in a later second, in another time zone and with another umask,
-# neither given SOURCE_DATE_EPOCH; every file of the release must match.
+# neither given SOURCE_DATE_EPOCH, the first reaching the Windows Qt through
+# a link of its own; every file of the release must match.
 #   reproducible.sh SOURCE_DIR QT_PREFIX
 set -euo pipefail
 source=$1 qt=$(readlink -f "$2")
@@ -29,17 +30,17 @@ copy() {
     fi | tar --extract -C "$1" -f -
 }
 
-# build TREE TZ UMASK: the Windows release, as scripts/package-windows
+# build TREE QT TZ UMASK: the Windows release, as scripts/package-windows
 # makes it, against the Qt this tree uses, and the Debian package, with
 # scripts/package-debian.
 build() {
     local tree=$1 log=$1.log
     (
         cd "$tree"
-        umask "$3"
-        export TZ=$2 LANG=C.UTF-8
+        umask "$4"
+        export TZ=$3 LANG=C.UTF-8
         unset SOURCE_DATE_EPOCH
-        cmake --preset windows -DBUILD_TESTING=OFF -DORBELO_QT_WINDOWS="$qt"
+        cmake --preset windows -DBUILD_TESTING=OFF -DORBELO_QT_WINDOWS="$2"
         cmake --build build/windows --target windows_release
         scripts/package-debian
     ) >"$log" 2>&1 || { tail -n 40 "$log"; fail "the copy in $tree did not build"; }
@@ -49,7 +50,10 @@ first=$work/a
 second=$work/copy-with-a-longer-name
 copy "$first"
 copy "$second"
-build "$first" UTC 022
+# Qt is resolved once: the cache's own link may be turned to another build
+# meanwhile.
+ln -s "$qt" "$work/qt-windows"
+build "$first" "$work/qt-windows" UTC 022
 # A time the first build wrote in (a __TIME__, a date taken when it ran)
 # must show: the second starts in a later second than the first ended.
 ended=$(date +%s)
@@ -58,7 +62,7 @@ while (($(date +%s) <= ended)); do
     ((SECONDS < deadline)) || fail "the clock does not move"
     sleep 0.1
 done
-build "$second" America/Mexico_City 002
+build "$second" "$qt" America/Mexico_City 002
 
 release() {
     (cd "$1/build" && find windows/Orbelo -type f && ls windows/orbelo.exe windows/Orbelo-*-setup.exe \
