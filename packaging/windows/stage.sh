@@ -17,12 +17,17 @@ objdump=${cxx%g++*}objdump
 strip=${cxx%g++*}strip
 
 rm -rf "$stage"
-mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/licencias"
-# Qt looks for its plugins in these folders beside the program. The skin is
-# JPEG; the emblem and the pointer are PNG, which Qt reads without a plugin.
+mkdir -p "$stage/licencias"
 cp "$exe" "$stage/"
-cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/imageformats/"
+# A shared Qt looks for its plugins in these folders beside the program; a
+# static one has them inside orbelo.exe. The skin is JPEG; the emblem and
+# the pointer are PNG, which Qt reads without a plugin.
+if [[ -f $qt/bin/Qt6Core.dll ]]; then
+    for plugin in platforms/qwindows.dll imageformats/qjpeg.dll; do
+        mkdir -p "$stage/$(dirname "$plugin")"
+        cp "$qt/plugins/$plugin" "$stage/$plugin"
+    done
+fi
 cp "$face" "$stage/Isabella.ttf"
 
 # where_is DLL: the Qt build's or the compiler's copy; nothing for Windows'
