@@ -36,11 +36,17 @@ else()
         endif()
     endif()
 endif()
+# A player's copy may be a clone on a machine without git (./run asks only
+# for what builds and starts the program): it builds all the same, dated
+# by its checkout, which only a release needs to be otherwise. The release
+# scripts install git.
 if(NOT ORBELO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "The sources' date is unknown: this is neither a git clone nor a git archive. "
-                        "Give it as SOURCE_DATE_EPOCH (seconds since 1970) in the environment.")
+    file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt ORBELO_SOURCE_DATE_EPOCH "%s" UTC)
+    message(STATUS "The sources' date (SOURCE_DATE_EPOCH): ${ORBELO_SOURCE_DATE_EPOCH}, the checkout's: "
+                   "no git here, nor a SOURCE_DATE_EPOCH, to tell the commit's")
+else()
+    message(STATUS "The sources' date (SOURCE_DATE_EPOCH): ${ORBELO_SOURCE_DATE_EPOCH}")
 endif()
-message(STATUS "The sources' date (SOURCE_DATE_EPOCH): ${ORBELO_SOURCE_DATE_EPOCH}")
 
 # The checkout's place in the debugging information, __FILE__ and the
 # compilers' own records is "." and the build tree's is its place in the

@@ -4,7 +4,8 @@
 #
 # The player's build (the "run" preset that ./run uses) configures and builds
 # in a clean tree with every test-only package out of its sight, so nothing
-# the tests need can creep into what a player must install.
+# the tests need can creep into what a player must install. git is one: a
+# player's clone may be copied onto a machine without it.
 #   run-build.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -15,7 +16,8 @@ cd "$source"
 cmake --preset run -B "$tree" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$tree/configure.log" 2>&1 ||
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Git=ON >"$tree/configure.log" 2>&1 ||
     { cat "$tree/configure.log"; echo "FAIL: the player's build does not configure" >&2; exit 1; }
 cmake --build "$tree" >"$tree/build.log" 2>&1 ||
     { cat "$tree/build.log"; echo "FAIL: the player's build does not build" >&2; exit 1; }
