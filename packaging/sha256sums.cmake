@@ -6,17 +6,14 @@
 # by name, with the names alone. Run by CPack once it made the Debian
 # package (CPACK_POST_BUILD_SCRIPTS), when CPACK_PACKAGE_FILES still lists
 # the files in its own working folder, and with -P for the Windows release.
-set(paths)
-foreach(file IN LISTS CPACK_PACKAGE_FILES)
-    get_filename_component(name ${file} NAME)
-    list(APPEND paths "${name}/${file}")
-endforeach()
-list(SORT paths)
+
+# A release's files lie in one folder, so in the order of their paths they
+# are in the order of their names.
+set(files ${CPACK_PACKAGE_FILES})
+list(SORT files)
 set(sums "")
-foreach(entry IN LISTS paths)
-    string(REGEX MATCH "^[^/]*" name "${entry}")
-    string(LENGTH "${name}/" skip)
-    string(SUBSTRING "${entry}" ${skip} -1 file)
+foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
     file(SHA256 ${file} hash)
     string(APPEND sums "${hash}  ${name}\n")
 endforeach()
